@@ -17,21 +17,15 @@ else()
   set(SORAYU_SCREENSHOT_SOURCE "${_sorayu_home}/screenshot.png")
 endif()
 # Software centres lay out the screenshot by its declared size: take it from the
-# PNG header (width and height are the big-endian words at bytes 16 and 20), or the
-# window's client area while there is no picture yet.
+# PNG header (width and height are the big-endian words at bytes 16 and 20).
 set(_sorayu_screenshot ${CMAKE_CURRENT_SOURCE_DIR}/docs/screenshot.png)
-set(SORAYU_SCREENSHOT_WIDTH 709)
-set(SORAYU_SCREENSHOT_HEIGHT 666)
-if(EXISTS ${_sorayu_screenshot})
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_sorayu_screenshot})
-  file(READ ${_sorayu_screenshot} _png_header LIMIT 24 HEX)
-  if(_png_header MATCHES "^89504e470d0a1a0a0000000d49484452(........)(........)$")
-    math(EXPR SORAYU_SCREENSHOT_WIDTH "0x${CMAKE_MATCH_1}")
-    math(EXPR SORAYU_SCREENSHOT_HEIGHT "0x${CMAKE_MATCH_2}")
-  else()
-    message(WARNING "docs/screenshot.png is not a PNG; the metadata keeps the window's size")
-  endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_sorayu_screenshot})
+file(READ ${_sorayu_screenshot} _png_header LIMIT 24 HEX)
+if(NOT _png_header MATCHES "^89504e470d0a1a0a0000000d49484452(........)(........)$")
+  message(FATAL_ERROR "docs/screenshot.png is not a PNG")
 endif()
+math(EXPR SORAYU_SCREENSHOT_WIDTH "0x${CMAKE_MATCH_1}")
+math(EXPR SORAYU_SCREENSHOT_HEIGHT "0x${CMAKE_MATCH_2}")
 set(SORAYU_MAINTAINER "The Sorayu developers <maintainers@sorayu.example.org>" CACHE STRING
     "Maintainer field of the Debian package")
 set(SORAYU_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/sorayu)
@@ -54,18 +48,13 @@ install(FILES ${SORAYU_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/m
 # Icons in the hicolor theme, named after the application id
 set(SORAYU_ICON_SIZES 16 24 32 48 64 128 256)
 foreach(px IN LISTS SORAYU_ICON_SIZES)
-  set(_png ${CMAKE_CURRENT_SOURCE_DIR}/assets/icon/sorayu_${px}.png)
-  if(EXISTS ${_png})
-    install(FILES ${_png}
-            DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${px}x${px}/apps
-            RENAME ${SORAYU_APP_ID}.png)
-  endif()
+  install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/assets/icon/sorayu_${px}.png
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${px}x${px}/apps
+          RENAME ${SORAYU_APP_ID}.png)
 endforeach()
-if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/assets/icon/sorayu.svg)
-  install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/assets/icon/sorayu.svg
-          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps
-          RENAME ${SORAYU_APP_ID}.svg)
-endif()
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/assets/icon/sorayu.svg
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps
+        RENAME ${SORAYU_APP_ID}.svg)
 
 # Manuals and the package's changelog are compressed as Debian's policy asks
 # (man reads both). -n keeps names and times out, so two builds give the same bytes.
@@ -87,9 +76,7 @@ if(TARGET sorayu)
   configure_file(desktop/sorayu.6.in ${CMAKE_CURRENT_BINARY_DIR}/desktop/sorayu.6 @ONLY)
   sorayu_install_gzipped(${CMAKE_CURRENT_BINARY_DIR}/desktop/sorayu.6 ${CMAKE_INSTALL_MANDIR}/man6)
 endif()
-if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tools/sim/sorayu-sim.1)
-  sorayu_install_gzipped(${CMAKE_CURRENT_SOURCE_DIR}/tools/sim/sorayu-sim.1 ${CMAKE_INSTALL_MANDIR}/man1)
-endif()
+sorayu_install_gzipped(${CMAKE_CURRENT_SOURCE_DIR}/sim/sorayu-sim.1 ${CMAKE_INSTALL_MANDIR}/man1)
 configure_file(desktop/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/desktop/changelog @ONLY)
 sorayu_install_gzipped(${CMAKE_CURRENT_BINARY_DIR}/desktop/changelog ${SORAYU_DOCDIR})
 add_custom_target(sorayu_gzipped ALL DEPENDS ${_sorayu_gzipped})
@@ -104,10 +91,8 @@ string(REPLACE "\n\n" "\n.\n" _mit "${_mit}")
 string(REPLACE "\n" "\n " SORAYU_MIT_TEXT " ${_mit}")
 configure_file(desktop/copyright.in ${CMAKE_CURRENT_BINARY_DIR}/desktop/copyright @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/desktop/copyright DESTINATION ${SORAYU_DOCDIR})
-if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/assets/LICENSES)
-  install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/assets/LICENSES/
-          DESTINATION ${SORAYU_DOCDIR}/pictures)
-endif()
+install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/assets/LICENSES/
+        DESTINATION ${SORAYU_DOCDIR}/pictures)
 
 # The Debian package
 set(CPACK_GENERATOR DEB)

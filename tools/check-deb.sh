@@ -166,9 +166,10 @@ step "playing the installed program under Xvfb"
 in_root apt-get install -y -q --no-install-recommends xvfb xauth xdotool x11-utils >"$build/apt-tools.log" 2>&1 ||
     { tail -30 "$build/apt-tools.log" >&2; die "installing Xvfb in the root failed"; }
 # The check script finds its Xvfb helpers by their place in the source tree.
-"${sudo[@]}" mkdir -p "$root/tmp/sorayu-check/tests/install" "$root/tmp/sorayu-check/tools"
+"${sudo[@]}" mkdir -p "$root/tmp/sorayu-check/tests/install" "$root/tmp/sorayu-check/tests/support"
 "${sudo[@]}" cp "$src/tests/install/scaled_window.sh" "$root/tmp/sorayu-check/tests/install/"
-"${sudo[@]}" cp "$src/tools/xvfb-helpers.sh" "$root/tmp/sorayu-check/tools/"
+"${sudo[@]}" cp "$src/tests/support/xvfb-helpers.sh" "$src/tests/support/x11-close-window.py" \
+    "$root/tmp/sorayu-check/tests/support/"
 for factor in 1 2; do
     in_root /tmp/sorayu-check/tests/install/scaled_window.sh /usr/bin/sorayu "$factor" ||
         die "the window check at scale $factor failed"

@@ -11,8 +11,8 @@ set -euo pipefail
 build=${1:-build}
 play_s=${2:-60}
 runs=${RUNS:-7}
-sorayu=$build/sorayu
-bare=$build/sorayu-bare-window
+sorayu=$build/bin/sorayu
+bare=$build/bin/sorayu-bare-window
 for exe in "$sorayu" "$bare"; do
     [ -x "$exe" ] || { echo "measure-window: $exe not built" >&2; exit 1; }
 done
@@ -20,8 +20,8 @@ done
 
 # A private X server, so nothing else shares its time.
 xw_name=measure-window
-# shellcheck source=tools/xvfb-helpers.sh
-. "$(dirname "$0")/xvfb-helpers.sh"
+# shellcheck source=tests/support/xvfb-helpers.sh
+. "$(dirname "$0")/../tests/support/xvfb-helpers.sh"
 xw_init
 xw_start_xvfb 1280x1024
 work=$xw_work

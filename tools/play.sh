@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 ./tools/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --target sorayu
-exec ./build/release/sorayu
+exec ./build/release/bin/sorayu

@@ -10,7 +10,7 @@
 # cmake --build --preset release --target sorayu-sim). Needs /usr/bin/time and python3.
 set -euo pipefail
 
-sim=${1:-build/release/tools/sim/sorayu-sim}
+sim=${1:-build/release/bin/sorayu-sim}
 long=${2:-10000000}
 short=$((long / 10))
 seed=${SEED:-20240601}

@@ -12,7 +12,7 @@ sorayu=${1:?usage: close_anytime.sh path/to/sorayu [runs] [max-delay-s]}
 runs=${2:-4}
 max_delay=${3:-40}
 xw_name=close_anytime
-. "$(dirname "$0")/../../tools/xvfb-helpers.sh"
+. "$(dirname "$0")/../support/xvfb-helpers.sh"
 seed=${SEED:-$$}
 RANDOM=$seed
 echo "close_anytime: seed $seed"

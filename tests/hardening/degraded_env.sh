@@ -6,7 +6,7 @@ set -euo pipefail
 sorayu=${1:?usage: degraded_env.sh path/to/sorayu fonts.conf}
 fonts_conf=${2:?usage: degraded_env.sh path/to/sorayu fonts.conf}
 xw_name=degraded_env
-. "$(dirname "$0")/../../tools/xvfb-helpers.sh"
+. "$(dirname "$0")/../support/xvfb-helpers.sh"
 xw_init
 xw_start_xvfb 1024x768
 xw_start env -u BROWSER FONTCONFIG_FILE="$fonts_conf" PATH="$(xw_empty_path)" \

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "board/face_design.h"
-#include "board/font_faces.h"
-#include "board/qt_convert.h"
+#include "board/qt/font_faces.h"
+#include "board/qt/qt_convert.h"
 
 namespace sorayu {
 namespace {

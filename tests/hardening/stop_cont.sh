@@ -4,7 +4,7 @@
 set -euo pipefail
 sorayu=${1:?usage: stop_cont.sh path/to/sorayu}
 xw_name=stop_cont
-. "$(dirname "$0")/../../tools/xvfb-helpers.sh"
+. "$(dirname "$0")/../support/xvfb-helpers.sh"
 xw_init
 xw_start_xvfb 1024x768
 xw_start "$sorayu"

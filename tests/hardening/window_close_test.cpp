@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <memory>
 
-#include "board/board_window.h"
-#include "board/clock_driver.h"
-#include "board/picture_store.h"
+#include "board/qt/board_window.h"
+#include "board/qt/clock_driver.h"
+#include "board/qt/picture_store.h"
 #include "case_name.h"
 #include "flow/steps.h"
 #include "moments.h"

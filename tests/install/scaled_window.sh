@@ -15,7 +15,7 @@ client_w=709 client_h=666 end_cx=678 end_cy=83
 want_w=$((client_w * factor)) want_h=$((client_h * factor))
 
 xw_name=scaled_window
-. "$(dirname "$0")/../../tools/xvfb-helpers.sh"
+. "$(dirname "$0")/../support/xvfb-helpers.sh"
 xw_init
 # A screen larger than the window, so nothing clips or moves it.
 xw_start_xvfb "$((want_w + 200))x$((want_h + 200))"

@@ -6,8 +6,8 @@
 #include <QImage>
 
 #include "board/face_design.h"
-#include "board/font_faces.h"
-#include "board/qt_convert.h"
+#include "board/qt/font_faces.h"
+#include "board/qt/qt_convert.h"
 #include "case_name.h"
 #include "layer_probe.h"
 #include "window_fixture.h"

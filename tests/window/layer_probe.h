@@ -6,7 +6,7 @@
 #include <QRect>
 #include <functional>
 
-#include "board/board_window.h"
+#include "board/qt/board_window.h"
 #include "flow/machine.h"
 
 namespace sorayu::test {

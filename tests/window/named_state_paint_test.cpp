@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "board/face_design.h"
-#include "board/qt_convert.h"
+#include "board/qt/qt_convert.h"
 #include "case_name.h"
 #include "layer_probe.h"
 #include "stages.h"

@@ -5,10 +5,10 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "board/clock_driver.h"
+#include "board/qt/clock_driver.h"
 #include "board/face_design.h"
-#include "board/font_faces.h"
-#include "board/qt_convert.h"
+#include "board/qt/font_faces.h"
+#include "board/qt/qt_convert.h"
 #include "case_name.h"
 #include "window_fixture.h"
 

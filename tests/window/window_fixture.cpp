@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "board/face_design.h"
-#include "board/qt_convert.h"
+#include "board/qt/qt_convert.h"
 
 namespace sorayu::test {
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "board/board_window.h"
-#include "board/picture_store.h"
+#include "board/qt/board_window.h"
+#include "board/qt/picture_store.h"
 #include "scripted_draw.h"
 
 namespace sorayu::test {

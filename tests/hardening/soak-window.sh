@@ -7,7 +7,7 @@
 # memory grew by more than GROWTH_KIB (1 MiB) from the end of minute one to the
 # end. Builds nothing.
 #
-#   tools/soak-window.sh [minutes] [path/to/sorayu]
+#   tests/hardening/soak-window.sh [minutes] [path/to/sorayu]
 #
 # Memory is compared at the design size, so the window's own backing store is the
 # same in both samples; SOAK_MEMORY_CHECK=0 leaves it out (sanitizer builds, which
@@ -15,12 +15,12 @@
 set -euo pipefail
 
 minutes=${1:-30}
-sorayu=${2:-build/release/sorayu}
+sorayu=${2:-build/release/bin/sorayu}
 growth_kib=${GROWTH_KIB:-1024}
 sample_s=5
 xw_name=soak-window
-# shellcheck source=tools/xvfb-helpers.sh
-. "$(dirname "$0")/xvfb-helpers.sh"
+# shellcheck source=tests/support/xvfb-helpers.sh
+. "$(dirname "$0")/../support/xvfb-helpers.sh"
 
 [ -x "$sorayu" ] || { echo "soak-window: $sorayu not built" >&2; exit 1; }
 [ "$minutes" -ge 2 ] || { echo "soak-window: at least 2 minutes" >&2; exit 1; }

@@ -1,4 +1,4 @@
-#include "board/picture_store.h"
+#include "board/qt/picture_store.h"
 
 #include <QThreadPool>
 #include <QtGlobal>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "board/qt_convert.h"
+#include "board/qt/qt_convert.h"
 
 namespace sorayu {
 

@@ -1,10 +1,10 @@
-#include "board/font_faces.h"
+#include "board/qt/font_faces.h"
 
 #include <QFontDatabase>
 #include <cmath>
 
 #include "board/face_design.h"
-#include "board/qt_convert.h"
+#include "board/qt/qt_convert.h"
 
 namespace sorayu {
 

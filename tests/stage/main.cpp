@@ -14,9 +14,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "board/board_window.h"
-#include "board/font_faces.h"
-#include "board/picture_store.h"
+#include "board/qt/board_window.h"
+#include "board/qt/font_faces.h"
+#include "board/qt/picture_store.h"
 #include "flow/machine.h"
 #include "stages.h"
 

@@ -1,4 +1,4 @@
-#include "board/board_window.h"
+#include "board/qt/board_window.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -8,12 +8,12 @@
 #include <QResizeEvent>
 #include <cmath>
 
-#include "board/board_widget.h"
-#include "board/clock_driver.h"
+#include "board/qt/board_widget.h"
+#include "board/qt/clock_driver.h"
 #include "board/face_design.h"
-#include "board/font_faces.h"
+#include "board/qt/font_faces.h"
 #include "board/picture_assets.h"
-#include "board/qt_convert.h"
+#include "board/qt/qt_convert.h"
 #include "flow/machine.h"
 
 namespace sorayu {

@@ -3,7 +3,7 @@
 # with --play under a private Xvfb, for each stage given (default: playing,
 # parade, super). The plain program is measured by tools/measure-window.sh.
 #
-#   tools/stage/measure-play.sh [build-dir] [seconds] [stage...]
+#   tools/measure-play.sh [build-dir] [seconds] [stage...]
 #
 # Needs Xvfb, xdotool and xdpyinfo. Builds nothing.
 set -euo pipefail
@@ -13,13 +13,13 @@ play_s=${2:-60}
 shift $(($# < 2 ? $# : 2))
 stages=("$@")
 [ ${#stages[@]} -gt 0 ] || stages=(playing parade super)
-stage=$build/tools/stage/sorayu-stage
+stage=$build/bin/sorayu-stage
 [ -x "$stage" ] || { echo "measure-play: $stage not built" >&2; exit 1; }
 
 # A private X server, so nothing else shares its time.
 xw_name=measure-play
-# shellcheck source=tools/xvfb-helpers.sh
-. "$(dirname "$0")/../xvfb-helpers.sh"
+# shellcheck source=tests/support/xvfb-helpers.sh
+. "$(dirname "$0")/../tests/support/xvfb-helpers.sh"
 xw_init
 xw_start_xvfb 1280x1024
 work=$xw_work

@@ -3,7 +3,7 @@
 # and the real sorayu some spins after Start. Writes docs/screenshot-<stage>.png
 # and docs/screenshot.png. Builds nothing.
 #
-#   tools/stage/screenshots.sh [build-dir] [out-dir]
+#   tools/screenshots.sh [build-dir] [out-dir]
 #
 # Needs Xvfb, xdotool and ImageMagick (import, convert).
 set -euo pipefail
@@ -11,8 +11,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-build}
 out=${2:-$here/../../docs}
-stage=$build/tools/stage/sorayu-stage
-sorayu=$build/sorayu
+stage=$build/bin/sorayu-stage
+sorayu=$build/bin/sorayu
 stages=(opened playing parade super kakuhen)
 play_before_shot_s=${PLAY_S:-14}
 max_png_kb=400
@@ -23,8 +23,8 @@ done
 
 # A private X server at 96 dpi, so the face is drawn at one pixel per 15 twips.
 xw_name=screenshots
-# shellcheck source=tools/xvfb-helpers.sh
-. "$(dirname "$0")/../xvfb-helpers.sh"
+# shellcheck source=tests/support/xvfb-helpers.sh
+. "$(dirname "$0")/../tests/support/xvfb-helpers.sh"
 xw_init
 xw_start_xvfb 1024x768 -dpi 96
 work=$xw_work

@@ -1,4 +1,4 @@
-#include "board/clock_driver.h"
+#include "board/qt/clock_driver.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "board/board_widget.h"
+#include "board/qt/board_widget.h"
 
 #include <QFontMetricsF>
 #include <QPaintEngine>
@@ -10,9 +10,9 @@
 #include <cmath>
 
 #include "board/face_design.h"
-#include "board/font_faces.h"
-#include "board/picture_store.h"
-#include "board/qt_convert.h"
+#include "board/qt/font_faces.h"
+#include "board/qt/picture_store.h"
+#include "board/qt/qt_convert.h"
 
 namespace sorayu {
 
