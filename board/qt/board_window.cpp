@@ -8,11 +8,11 @@
 #include <QResizeEvent>
 #include <cmath>
 
+#include "board/face_design.h"
+#include "board/picture_assets.h"
 #include "board/qt/board_widget.h"
 #include "board/qt/clock_driver.h"
-#include "board/face_design.h"
 #include "board/qt/font_faces.h"
-#include "board/picture_assets.h"
 #include "board/qt/qt_convert.h"
 #include "flow/machine.h"
 

@@ -5,8 +5,8 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "board/qt/board_widget.h"
 #include "board/face_design.h"
+#include "board/qt/board_widget.h"
 #include "board/qt/qt_convert.h"
 #include "case_name.h"
 #include "window_fixture.h"

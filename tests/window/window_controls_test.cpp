@@ -5,8 +5,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "board/qt/clock_driver.h"
 #include "board/face_design.h"
+#include "board/qt/clock_driver.h"
 #include "board/qt/font_faces.h"
 #include "board/qt/qt_convert.h"
 #include "case_name.h"
