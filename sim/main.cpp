@@ -36,6 +36,19 @@ int badArguments(const std::string& message) {
     return 2;
 }
 
+// A file to write, or stdout for "-"; says why when it cannot be opened.
+bool openOutput(const std::string& path, std::FILE*& f) {
+    f = path == "-" ? stdout : std::fopen(path.c_str(), "w");
+    if (f != nullptr) return true;
+    std::fprintf(stderr, "sorayu-sim: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+    return false;
+}
+
+bool closeOutput(const std::string& path, std::FILE* f) {
+    if (path == "-") return std::fflush(f) == 0;
+    return std::fclose(f) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,26 +66,28 @@ int main(int argc, char** argv) {
     }
     const std::uint64_t seed = o.seed ? *o.seed : seedFromClock();
 
+    // Every place the run writes to is checked before play, with the system's reason.
     std::FILE* trace = nullptr;
-    if (o.trace) {
-        trace = *o.trace == "-" ? stdout : std::fopen(o.trace->c_str(), "w");
-        if (trace == nullptr) {
-            std::fprintf(stderr, "sorayu-sim: cannot write %s: %s\n", o.trace->c_str(),
-                         std::strerror(errno));
-            return 1;
-        }
+    std::FILE* hits = nullptr;
+    if (o.trace && !openOutput(*o.trace, trace)) return 1;
+    if (o.hits && !openOutput(*o.hits, hits)) return 1;
+    std::string plotError;
+    if (o.plots && !preparePlotFolder(*o.plots, plotError)) {
+        std::fprintf(stderr, "sorayu-sim: cannot write the plots into %s\n", plotError.c_str());
+        return 1;
     }
 
     const auto start = std::chrono::steady_clock::now();
     std::atomic<std::uint64_t> progress{0};
-    const std::uint64_t total = ((o.spins + o.jobs - 1) / o.jobs) * o.jobs;
-    ProgressBar bar(total, isatty(STDERR_FILENO) != 0);
+    ProgressBar bar(spinsPerRun(o.spins, o.jobs) * o.jobs, isatty(STDERR_FILENO) != 0);
     auto play = std::async(std::launch::async, [&] {
-        if (trace == nullptr) return runMany(seed, o.spins, o.jobs, o.plots.has_value(), &progress);
+        if (trace == nullptr && hits == nullptr)
+            return runMany(seed, o.spins, o.jobs, o.plots.has_value(), &progress);
         RunConfig c;
         c.seed = seed;
         c.spins = o.spins;
         c.trace = trace;
+        c.hits = hits;
         c.keepSlump = o.plots.has_value();
         c.progress = &progress;
         return runOne(c);
@@ -84,21 +99,20 @@ int main(int argc, char** argv) {
     const auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::steady_clock::now() - start)
                             .count();
-    if (trace != nullptr && trace != stdout && std::fclose(trace) != 0) {
-        std::fprintf(stderr, "sorayu-sim: cannot write %s\n", o.trace->c_str());
-        return 1;
-    }
 
-    if (o.plots) {
-        std::error_code ec;
-        std::filesystem::create_directories(*o.plots, ec);
-        if (ec || !writePlots(tally, *o.plots)) {
-            std::fprintf(stderr, "sorayu-sim: cannot write the plots into %s\n", o.plots->c_str());
-            return 1;
-        }
-    }
+    // What went wrong after play is said after the report, which is never withheld.
+    std::vector<std::string> errors;
+    if (trace != nullptr && !closeOutput(*o.trace, trace)) errors.push_back(*o.trace);
+    if (hits != nullptr && !closeOutput(*o.hits, hits)) errors.push_back(*o.hits);
+    if (o.plots && !writePlots(tally, *o.plots, plotError))
+        errors.push_back("the plots into " + plotError);
+
     const std::string report =
         o.json ? jsonReport(tally, seed, o.jobs, wallMs) : textReport(tally, seed, o.jobs, wallMs);
-    std::fwrite(report.data(), 1, report.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    std::FILE* to = stdoutTaken(o) ? stderr : stdout;
+    std::fwrite(report.data(), 1, report.size(), to);
+    if (std::fflush(to) != 0) errors.push_back(to == stdout ? "stdout" : "stderr");
+    for (const std::string& e : errors)
+        std::fprintf(stderr, "sorayu-sim: cannot write %s\n", e.c_str());
+    return errors.empty() ? 0 : 1;
 }

@@ -7,17 +7,28 @@ namespace sorayu::sim {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: sorayu-sim [--spins N] [--seed S] [--jobs J] [--json] [--trace FILE] [--plots DIR]\n"
+    "usage: sorayu-sim [--spins N] [--seed S] [--jobs J] [--json] [--trace FILE] [--hits FILE]\n"
+    "                  [--plots DIR]\n"
     "       sorayu-sim --help | --version\n"
     "\n"
-    "  --spins N     play N spins to their end (default 100000)\n"
+    "  --spins N     play N spins to their end, 1 to 100000000000 (default 100000)\n"
     "  --seed S      seed of the draws, 0 to 18446744073709551615 (default: from the clock)\n"
     "  --jobs J      J runs with seeds S, S+1, ... on J threads, ceil(N/J) spins each\n"
     "  --json        one JSON object on stdout instead of the report\n"
     "  --trace FILE  every tick and draw, one a line (- for stdout)\n"
+    "  --hits FILE   大当たり履歴: one CSV line per hit (- for stdout)\n"
     "  --plots DIR   write slump.svg, spins-to-hit.svg and streaks.svg into DIR\n"
     "  --help        this text\n"
-    "  --version     the version\n";
+    "  --version     the version\n"
+    "\n"
+    "The report: the data counter (総回転数, 大当たり回数, 最大はまり, 機械割, ...), the\n"
+    "board, then every measured rate beside its exact theory with a 95% interval and z;\n"
+    "a row beyond 4σ is marked, and each table says how often a correct machine would\n"
+    "show as many. With --trace - or --hits - the report goes to stderr.\n";
+
+bool allDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
 
 std::optional<std::uint64_t> wholeNumber(std::string_view text) {
     std::uint64_t v = 0;
@@ -47,7 +58,7 @@ Parsed parseArgs(std::span<const std::string_view> args) {
             arg = arg.substr(0, eq);
         }
         const bool takesValue = arg == "--spins" || arg == "--seed" || arg == "--jobs" ||
-                                arg == "--trace" || arg == "--plots";
+                                arg == "--trace" || arg == "--plots" || arg == "--hits";
         if (attached && !takesValue) return fail(std::string(arg) + " takes no value");
         std::string_view value;
         if (takesValue) {
@@ -62,9 +73,13 @@ Parsed parseArgs(std::span<const std::string_view> args) {
         }
         if (arg == "--spins") {
             const auto n = wholeNumber(value);
+            if ((n && *n > kMaxSpins) || (!n && allDigits(value))) {
+                return fail("--spins " + std::string(value) + " is too large: at most " +
+                            std::to_string(kMaxSpins) + " spins (days of play for one core)");
+            }
             if (!n || *n == 0) {
-                return fail("--spins wants a whole number of at least 1, not '" +
-                            std::string(value) + "'");
+                return fail("--spins wants a whole number from 1 to " + std::to_string(kMaxSpins) +
+                            ", not '" + std::string(value) + "'");
             }
             p.options.spins = *n;
         } else if (arg == "--seed") {
@@ -83,6 +98,8 @@ Parsed parseArgs(std::span<const std::string_view> args) {
             p.options.jobs = static_cast<unsigned>(*j);
         } else if (arg == "--trace") {
             p.options.trace = std::string(value);
+        } else if (arg == "--hits") {
+            p.options.hits = std::string(value);
         } else if (arg == "--plots") {
             p.options.plots = std::string(value);
         } else if (arg == "--json") {
@@ -100,8 +117,17 @@ Parsed parseArgs(std::span<const std::string_view> args) {
     if (p.options.trace && p.options.jobs > 1) {
         return fail("--trace follows one run: it cannot be used with --jobs above 1");
     }
+    if (p.options.hits && p.options.jobs > 1) {
+        return fail("--hits follows one run: it cannot be used with --jobs above 1");
+    }
     if (p.options.trace == "-" && p.options.json) {
         return fail("--trace - and --json would both write to stdout");
+    }
+    if (p.options.hits == "-" && p.options.json) {
+        return fail("--hits - and --json would both write to stdout");
+    }
+    if (p.options.hits == "-" && p.options.trace == "-") {
+        return fail("--hits - and --trace - would both write to stdout");
     }
     return p;
 }

@@ -16,6 +16,7 @@ struct Options {
     bool json = false;
     std::optional<std::string> trace;  // a file, or "-" for stdout
     std::optional<std::string> plots;  // a folder
+    std::optional<std::string> hits;   // a CSV file, or "-" for stdout
     bool help = false;
     bool version = false;
 };
@@ -30,5 +31,12 @@ Parsed parseArgs(std::span<const std::string_view> args);  // without the progra
 std::string_view usage();
 
 inline constexpr unsigned kMaxJobs = 256;
+// A hundred billion spins take days of one core's time; more is refused up front.
+inline constexpr std::uint64_t kMaxSpins = 100'000'000'000;
+
+// Whether the text report gives stdout to the trace or the hit list and goes to stderr.
+inline bool stdoutTaken(const Options& o) {
+    return o.trace == "-" || o.hits == "-";
+}
 
 }  // namespace sorayu::sim

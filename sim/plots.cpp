@@ -1,10 +1,16 @@
 #include "plots.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <filesystem>
 
+#include "mode_chain.h"
+#include "report_tables.h"
 #include "stats.h"
 #include "svg_chart.h"
 #include "theory.h"
@@ -13,9 +19,9 @@ namespace sorayu::sim {
 
 namespace {
 
-constexpr std::size_t kSlumpColumns = 1200;  // more points than this only thicken the line
 constexpr const char* kMeasured = "#3b6fb6";
 constexpr const char* kTheory = "#d0452f";
+constexpr int kBandPoints = 200;
 
 std::string fixed(double v, int digits) {
     char s[32];
@@ -27,106 +33,152 @@ std::string seedNote(const Tally& t) {
     return "seed " + std::to_string(t.seed);
 }
 
+std::string fractionText(Fraction f) {
+    return std::to_string(f.num) + "/" + std::to_string(f.den);
+}
+
 }  // namespace
 
 std::string slumpSvg(const Tally& t) {
-    const std::vector<std::int64_t>& s = t.slump;
-    // Each column keeps the lowest and the highest value it covers, so no swing is lost.
-    std::vector<std::pair<double, double>> xy;
-    const std::size_t per = std::max<std::size_t>(1, s.size() / kSlumpColumns);
+    const SlumpSeries& s = t.slump;
+    // Each column's lowest and highest value, in the order they came.
+    std::vector<std::pair<double, double>> xy{{0, 0}};
     double lo = 0, hi = 0;
-    for (std::size_t i = 0; i < s.size(); i += per) {
-        const auto end = std::min(s.size(), i + per);
-        const auto [mn, mx] = std::minmax_element(s.begin() + static_cast<std::ptrdiff_t>(i),
-                                                  s.begin() + static_cast<std::ptrdiff_t>(end));
-        const bool minFirst = mn < mx;
-        const auto a = minFirst ? mn : mx;
-        const auto b = minFirst ? mx : mn;
-        xy.emplace_back(static_cast<double>(a - s.begin() + 1), static_cast<double>(*a));
-        if (a != b)
-            xy.emplace_back(static_cast<double>(b - s.begin() + 1), static_cast<double>(*b));
-        lo = std::min(lo, static_cast<double>(*mn));
-        hi = std::max(hi, static_cast<double>(*mx));
+    for (const SlumpColumn& c : s.columns()) {
+        const bool lowFirst = c.lowAt <= c.highAt;
+        const auto a = lowFirst ? std::pair{c.lowAt, c.low} : std::pair{c.highAt, c.high};
+        const auto b = lowFirst ? std::pair{c.highAt, c.high} : std::pair{c.lowAt, c.low};
+        xy.emplace_back(static_cast<double>(a.first), static_cast<double>(a.second));
+        if (a != b) xy.emplace_back(static_cast<double>(b.first), static_cast<double>(b.second));
+        lo = std::min(lo, static_cast<double>(c.low));
+        hi = std::max(hi, static_cast<double>(c.high));
     }
-    const double n = static_cast<double>(s.size());
+    const double n = static_cast<double>(s.spins());
     const double slope = theory::pointsPerSpin().value();
-    lo = std::min(lo, slope * n);
-    hi = std::max(hi, slope * n);
+    const double sd = std::sqrt(chainVariancePerSpin(theory::chainModel(), theory::pointsOfASpin()));
+    // The theory line and the band where 95 % of runs stay at each spin count.
+    std::vector<std::pair<double, double>> lower, upper;
+    for (int i = 0; i <= kBandPoints; ++i) {
+        const double x = n * i / kBandPoints;
+        lower.emplace_back(x, slope * x - 2 * sd * std::sqrt(x));
+        upper.emplace_back(x, slope * x + 2 * sd * std::sqrt(x));
+        lo = std::min(lo, lower.back().second);
+        hi = std::max(hi, upper.back().second);
+    }
     const double pad = (hi - lo) * 0.05 + 1;
-    SvgChart c("Slump graph: points over spins", "spins", "points", 0, std::max(n, 1.0), lo - pad,
-               hi + pad);
-    c.note(seedNote(t) + ", " + std::to_string(s.size()) + " spins (the first run)");
-    if (slope > 0) c.legendTopLeft();
-    c.line(xy, kMeasured, "points after each spin");
+    SvgChart c("スランプグラフ (slump graph): points over spins", "spins", "points", 0,
+               std::max(n, 1.0), lo - pad, hi + pad);
+    c.note(seedNote(t) + ", " + std::to_string(s.spins()) + " spins (the first run), " +
+           (s.last() >= 0 ? "+" : "") + std::to_string(s.last()) + " points at the end");
+    c.band(lower, upper, kTheory,
+           "theory ±2σ: where a correct machine's graph stays 95 % of the time at each spin count");
     c.line({{0, 0}, {n, slope * n}}, kTheory, "theory: " + fixed(slope, 4) + " points per spin",
            true);
+    c.line(xy, kMeasured, "points after each spin (each column's lowest and highest)");
     return c.svg();
 }
 
 std::string spinsToHitSvg(const Tally& t) {
     const std::vector<std::uint64_t>& h = t.mode[kNormal].spinsToHit;
-    const double total = static_cast<double>(histogramTotal(h));
-    const double p = theory::hitPerSpin(kNormal).value();
-    // Out to where the geometric tail leaves about 1 in 1000.
-    const std::size_t maxSpins =
-        static_cast<std::size_t>(std::ceil(std::log(1e-3) / std::log(1 - p)));
-    constexpr std::size_t kBin = 10;
-    std::vector<std::pair<double, double>> bars, curve;
-    double top = 0;
-    for (std::size_t from = 1; from <= maxSpins; from += kBin) {
-        double count = 0, expected = 0;
-        for (std::size_t k = from; k < from + kBin; ++k) {
-            if (k < h.size()) count += static_cast<double>(h[k]);
-            expected += total * theory::spinsToHitProbability(kNormal, k);
-        }
-        const double mid = static_cast<double>(from) + (kBin - 1) / 2.0;
-        bars.emplace_back(mid, count);
-        curve.emplace_back(mid, expected);
-        top = std::max({top, count, expected});
+    const std::uint64_t total = histogramTotal(h);
+    const double dn = static_cast<double>(total);
+    // Out to the deepest drought seen, and at least to the theory's 1 in 1000.
+    const std::uint64_t deepest = h.empty() ? 0 : h.size() - 1;
+    const std::uint64_t reach = std::max(deepest, theory::spinsToHitQuantile(kNormal, 0.999));
+    std::vector<std::pair<double, double>> measured, expected;
+    std::uint64_t left = total;  // stretches of k spins or more
+    for (std::uint64_t k = 1; k <= deepest && left != 0; ++k) {
+        measured.emplace_back(static_cast<double>(k), static_cast<double>(left) / dn);
+        left -= k < h.size() ? h[k] : 0;
     }
-    SvgChart c("Spins to hit in normal mode", "spins from the last hit to the next (bins of 10)",
-               "hits", 0, static_cast<double>(maxSpins + 1), 0, top * 1.1);
-    c.note(seedNote(t) + ", " + std::to_string(histogramTotal(h)) + " hits, median " +
-           std::to_string(histogramMedian(h)) + " (theory " +
-           std::to_string(theory::spinsToHitMedian(kNormal)) + ")");
-    c.bars(bars, kBin, kMeasured, "measured");
-    c.line(curve, kTheory, "geometric, p = 25/1512 (1/60.48)");
+    if (!measured.empty()) measured.emplace_back(static_cast<double>(deepest + 1), measured.back().second);
+    const double floor = total == 0 ? 1e-3 : std::min(1e-3, 0.5 / dn);
+    for (std::uint64_t k = 1; k <= reach + 1; k += std::max<std::uint64_t>(1, reach / 400)) {
+        const double p = theory::spinsToHitAtLeast(kNormal, k);
+        if (p < floor) break;
+        expected.emplace_back(static_cast<double>(k), p);
+    }
+    SvgChart c("はまり: spins to a hit in normal mode", "spins from the last hit (k)",
+               "share of stretches of k spins or more", 0, static_cast<double>(reach + 1),
+               floor, 1);
+    c.logY();
+    c.note(seedNote(t) + ", " + std::to_string(total) + " hits, median " +
+           (total == 0 ? std::string("-") : std::to_string(histogramQuantile(h, 0.5))) +
+           " (theory " + std::to_string(theory::spinsToHitQuantile(kNormal, 0.5)) +
+           "), deepest " + (total == 0 ? std::string("-") : std::to_string(deepest)));
+    const Fraction p = theory::hitPerSpin(kNormal);
+    c.line(expected, kTheory,
+           "theory: (1 − " + fractionText(p) + ")^(k−1), odds " + oddsText(p.value()), true);
+    c.line(measured, kMeasured, "measured: share of stretches with k spins or more");
     return c.svg();
 }
 
 std::string streaksSvg(const Tally& t) {
     const std::vector<std::uint64_t>& h = t.streaks;
-    const double total = static_cast<double>(histogramTotal(h));
+    const std::uint64_t total = histogramTotal(h);
     const std::size_t longest = std::max<std::size_t>(h.empty() ? 1 : h.size() - 1, 8);
     std::vector<std::pair<double, double>> bars, expected;
     double top = 0;
     for (std::size_t k = 1; k <= longest; ++k) {
         const double count = k < h.size() ? static_cast<double>(h[k]) : 0;
-        const double e = total * theory::chainLengthProbability(k);
+        const double e = static_cast<double>(total) * theory::chainLengthProbability(k);
         bars.emplace_back(static_cast<double>(k), count);
         expected.emplace_back(static_cast<double>(k), e);
         top = std::max({top, count, e});
     }
-    SvgChart c("連チャン: hits per kakuhen chain", "hits in the chain", "chains", 0.5,
+    const Fraction q = theory::kakuhenShareOfHits();
+    const Fraction mean = theory::meanChainLength();
+    SvgChart c("連チャン: hits per kakuhen chain", "hits in the chain (連)", "chains", 0.5,
                static_cast<double>(longest) + 0.5, 0, top * 1.1);
-    c.note(seedNote(t) + ", " + std::to_string(histogramTotal(h)) + " chains, mean " +
-           fixed(histogramMean(h, 0).value, 3) + " (theory 35/18 = 1.944)");
-    c.bars(bars, 0.8, kMeasured, "measured");
-    c.line(expected, kTheory, "theory: (17/35)^(k-1) · 18/35");
-    c.dots(expected, kTheory, "theory, per length");
+    c.countsOnX();
+    c.note(seedNote(t) + ", " + std::to_string(total) + " chains, mean " +
+           (total == 0 ? std::string("-") : fixed(histogramMean(h, 0).value, 3)) + " (theory " +
+           fractionText(mean) + " = " + fixed(mean.value(), 3) + ")");
+    c.bars(bars, 0.8, kMeasured, "measured: chains of k hits");
+    c.dots(expected, kTheory,
+           "theory: expected chains of k hits, " + std::to_string(total) + " × (" +
+               fractionText(q) + ")^(k−1) × " + fractionText(Fraction{1, 1} - q));
     return c.svg();
 }
 
-bool writePlots(const Tally& t, const std::string& dir) {
+bool writePlots(const Tally& t, const std::string& dir, std::string& error) {
     const std::pair<const char*, std::string> files[] = {
         {"slump.svg", slumpSvg(t)},
         {"spins-to-hit.svg", spinsToHitSvg(t)},
         {"streaks.svg", streaksSvg(t)},
     };
     for (const auto& [name, text] : files) {
-        std::ofstream out(dir + "/" + name, std::ios::binary);
-        out << text;
-        if (!out.flush()) return false;
+        const std::string path = dir + "/" + name;
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        const bool ok = f != nullptr && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+        const int err = errno;
+        if (f != nullptr && std::fclose(f) != 0 && ok) {
+            error = path + ": " + std::strerror(errno);
+            return false;
+        }
+        if (!ok) {
+            error = path + ": " + std::strerror(err);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool preparePlotFolder(const std::string& dir, std::string& error) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(dir, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+        error = dir + ": " + std::strerror(ENOTDIR);
+        return false;
+    }
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        error = dir + ": " + ec.message();
+        return false;
+    }
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) {
+        error = dir + ": " + std::strerror(errno);
+        return false;
     }
     return true;
 }

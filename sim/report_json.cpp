@@ -1,7 +1,10 @@
 #include "report_json.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string_view>
+
+#include "report_tables.h"
 
 namespace sorayu::sim {
 
@@ -45,6 +48,84 @@ void modeObject(std::string& out, const ModeTally& m) {
     out += '}';
 }
 
+// A number JSON can hold: infinities and NaN become null.
+void number(std::string& out, double v) {
+    if (!std::isfinite(v)) {
+        out += "null";
+        return;
+    }
+    char s[40];
+    std::snprintf(s, sizeof s, "%.10g", v);
+    out += s;
+}
+
+void pairs(std::string& out, std::string_view key,
+           const std::vector<std::pair<std::string, std::string>>& kv) {
+    out += ", ";
+    quoted(out, key);
+    out += ": {";
+    for (std::size_t i = 0; i < kv.size(); ++i) {
+        if (i != 0) out += ", ";
+        quoted(out, kv[i].first);
+        out += ": ";
+        quoted(out, kv[i].second);
+    }
+    out += '}';
+}
+
+void row(std::string& out, const Row& r) {
+    out += "{\"label\": ";
+    quoted(out, r.label);
+    out += ", \"theory\": ";
+    number(out, r.theory);
+    out += ", \"theory_text\": ";
+    quoted(out, r.theoryText);
+    if (r.measured.valid) {
+        out += ", \"measured\": ";
+        number(out, r.measured.value);
+        out += ", \"ci95\": [";
+        number(out, r.measured.lo);
+        out += ", ";
+        number(out, r.measured.hi);
+        out += "], \"z\": ";
+        number(out, r.z());
+    } else {
+        out += ", \"measured\": null, \"ci95\": null, \"z\": null";
+    }
+    if (r.measured.binomial) {
+        out += ", \"count\": " + std::to_string(r.measured.k) +
+               ", \"of\": " + std::to_string(r.measured.n);
+    }
+    out += ", \"beyond_4_sigma\": ";
+    out += r.flagged() ? "true" : "false";
+    out += '}';
+}
+
+void tables(std::string& out, const std::vector<ReportTable>& all) {
+    out += ", \"tables\": {";
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const ReportTable& t = all[i];
+        if (i != 0) out += ", ";
+        quoted(out, t.key);
+        out += ": {\"title\": ";
+        quoted(out, t.title);
+        out += ", \"rows\": [";
+        for (std::size_t j = 0; j < t.rows.size(); ++j) {
+            if (j != 0) out += ", ";
+            row(out, t.rows[j]);
+        }
+        out += "], \"beyond_4_sigma\": " + std::to_string(t.flagged());
+        if (t.testsPrintedFigures) {
+            out += ", \"tests_printed_figures\": true";
+        } else {
+            out += ", \"chance_for_a_correct_machine\": ";
+            number(out, chanceOfAlarms(t.flagged(), t.measuredRows()));
+        }
+        out += '}';
+    }
+    out += '}';
+}
+
 }  // namespace
 
 std::string jsonReport(const Tally& t, std::uint64_t seed, unsigned jobs, std::int64_t wallMs) {
@@ -74,6 +155,19 @@ std::string jsonReport(const Tally& t, std::uint64_t seed, unsigned jobs, std::i
     quoted(out, "kakuhen");
     out += ": ";
     modeObject(out, t.mode[kKakuhen]);
+    // Added keys; those above keep their form and values.
+    out += ", ";
+    field(out, "current_drought", t.currentDrought);
+    field(out, "longest_drought", t.longestDrought, false);
+    pairs(out, "board_cells", boardCells(t));
+    std::vector<std::pair<std::string, std::string>> counter, counterTheory;
+    for (const CounterLine& line : dataCounter(t)) {
+        counter.emplace_back(line.caption, line.value);
+        if (!line.theory.empty()) counterTheory.emplace_back(line.caption, line.theory);
+    }
+    pairs(out, "counter", counter);
+    pairs(out, "counter_theory", counterTheory);
+    tables(out, reportTables(t));
     out += "}\n";
     return out;
 }

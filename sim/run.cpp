@@ -23,7 +23,9 @@ Tally runOne(const RunConfig& config) {
     Tally tally;
     tally.seed = config.seed;
     Machine m(std::make_unique<SeededSource>(config.seed));
-    SpinWatch watch(m, tally, config.keepSlump);
+    std::optional<HitLog> hits;
+    if (config.hits != nullptr) hits.emplace(config.hits);
+    SpinWatch watch(m, tally, config.keepSlump ? config.spins : 0, hits ? &*hits : nullptr);
     std::optional<TraceWriter> trace;
     if (config.trace != nullptr) {
         trace.emplace(config.trace);
@@ -36,8 +38,6 @@ Tally runOne(const RunConfig& config) {
         m.setTickObserver([&watch](VirtualMs, TimerId t) { watch.onTick(t); },
                           SpinWatch::watched());
     }
-    if (config.keepSlump) tally.slump.reserve(config.spins);
-
     m.pressStart();
     std::uint64_t done = 0;
     while (done < config.spins) {
@@ -65,7 +65,7 @@ Tally runOne(const RunConfig& config) {
 
 Tally runMany(std::uint64_t seed, std::uint64_t spins, unsigned jobs, bool keepSlump,
               std::atomic<std::uint64_t>* progress) {
-    const std::uint64_t each = (spins + jobs - 1) / jobs;
+    const std::uint64_t each = spinsPerRun(spins, jobs);
     std::vector<Tally> tallies(jobs);
     std::vector<std::thread> threads;
     for (unsigned j = 0; j < jobs; ++j) {

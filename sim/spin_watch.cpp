@@ -1,5 +1,7 @@
 #include "spin_watch.h"
 
+#include <algorithm>
+
 #include "flow/scoreboard.h"
 
 namespace sorayu::sim {
@@ -11,8 +13,10 @@ bool had(const std::bitset<kTimerCount>& s, TimerId t) {
 }
 }  // namespace
 
-SpinWatch::SpinWatch(const Machine& m, Tally& tally, bool keepSlump)
-    : m_(m), tally_(tally), keepSlump_(keepSlump) {}
+SpinWatch::SpinWatch(const Machine& m, Tally& tally, std::uint64_t slumpSpins, HitLog* hits)
+    : m_(m), tally_(tally), keepSlump_(slumpSpins != 0), hits_(hits) {
+    if (keepSlump_) tally_.slump = SlumpSeries(slumpSpins);
+}
 
 Machine::TimerSet SpinWatch::watched() {
     Machine::TimerSet s;
@@ -39,6 +43,11 @@ void SpinWatch::onTick(TimerId t) {
 
 void SpinWatch::finish() {
     closeSpin();
+    tally_.currentDrought = static_cast<std::uint64_t>(value(cell::kDrought));
+    std::uint64_t longest = tally_.currentDrought;
+    for (const ModeTally& mt : tally_.mode)
+        if (!mt.spinsToHit.empty()) longest = std::max<std::uint64_t>(longest, mt.spinsToHit.size() - 1);
+    tally_.longestDrought = longest;
 }
 
 void SpinWatch::closeSpin() {
@@ -46,7 +55,6 @@ void SpinWatch::closeSpin() {
     open_ = false;
     ModeTally& mt = tally_.mode[mode_];
     ++mt.spins;
-    if (mode_ == kKakuhen) ++blockKakuhenSpins_;
 
     if (had(ticked_, T::Timer7)) {
         ++mt.reaches;
@@ -57,7 +65,8 @@ void SpinWatch::closeSpin() {
         const bool emblem = had(ticked_, T::Pre1);
         const bool normalReach =
             had(ticked_, T::Hit1) || had(ticked_, T::Hit2) || had(ticked_, T::Out1);
-        const bool shown[kNotices] = {normalReach, sun, parade, rain, emblem};
+        const bool shown[kNotices] = {normalReach, sun,    parade,
+                                      rain,        emblem, sun && !normalReach};
         for (std::size_t i = 0; i < kNotices; ++i) {
             if (!shown[i]) continue;
             ++mt.noticeReaches[i];
@@ -76,8 +85,9 @@ void SpinWatch::closeSpin() {
             ++mt.hitShows[static_cast<std::size_t>(show)];
             if (rain) ++mt.premiumRains;
             if (emblem) ++mt.premiumEmblems;
-            countHit(mt, value(cell::kKakuhenHits) != kakuhenHitsAtStart_);
-            if (value(cell::kReLotteries) != reLotteriesAtStart_) ++mt.reLotteries;
+            const bool reLottery = value(cell::kReLotteries) != reLotteriesAtStart_;
+            if (reLottery) ++mt.reLotteries;
+            countHit(mt, show, value(cell::kKakuhenHits) != kakuhenHitsAtStart_, reLottery);
         } else {
             const MissShow show = had(ticked_, T::Out1)
                                       ? MissShow::Normal
@@ -87,24 +97,22 @@ void SpinWatch::closeSpin() {
     }
 
     ++spinsClosed_;
-    const std::int64_t points = value(cell::kPoints);
-    if (keepSlump_) tally_.slump.push_back(points);
-    if (spinsClosed_ % kBlockSpins == 0) {
-        tally_.blockPoints.push_back(points - blockPointsAtStart_);
-        tally_.blockKakuhenSpins.push_back(blockKakuhenSpins_);
-        blockPointsAtStart_ = points;
-        blockKakuhenSpins_ = 0;
-    }
+    if (keepSlump_) tally_.slump.add(value(cell::kPoints));
 }
 
-void SpinWatch::countHit(ModeTally& mt, bool kakuhenHit) {
+void SpinWatch::countHit(ModeTally& mt, HitShow show, bool kakuhenHit, bool reLottery) {
     ++mt.hits;
     addCount(mt.spinsToHit, sinceHit_);
-    sinceHit_ = 0;
     if (kakuhenHit) ++mt.kakuhenHits;
     // A chain starts with a hit in normal mode and ends with the first normal-type hit.
     if (mode_ == kNormal) chain_ = 0;
     ++chain_;
+    if (hits_ != nullptr) {
+        // The payout has been credited: the spin ends just before the next one starts.
+        hits_->add({spinsClosed_ + 1, sinceHit_, mode_, show, kakuhenHit, reLottery, chain_,
+                    value(cell::kPoints)});
+    }
+    sinceHit_ = 0;
     if (!kakuhenHit) {
         addCount(tally_.streaks, chain_);
         chain_ = 0;

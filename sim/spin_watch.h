@@ -6,13 +6,16 @@
 #include <cstdint>
 
 #include "flow/machine.h"
+#include "hit_log.h"
 #include "tally.h"
 
 namespace sorayu::sim {
 
 class SpinWatch {
   public:
-    SpinWatch(const Machine& m, Tally& tally, bool keepSlump);
+    // `slumpSpins`: the spins of the run, to keep its slump series; 0 keeps none.
+    // `hits`: where each hit is written, when set.
+    SpinWatch(const Machine& m, Tally& tally, std::uint64_t slumpSpins, HitLog* hits = nullptr);
 
     // The timers whose ticks tell a spin's story.
     static Machine::TimerSet watched();
@@ -24,12 +27,13 @@ class SpinWatch {
 
   private:
     void closeSpin();
-    void countHit(ModeTally& mt, bool kakuhenHit);
+    void countHit(ModeTally& mt, HitShow show, bool kakuhenHit, bool reLottery);
     std::int64_t value(int cell) const { return m_.score.value(cell); }
 
     const Machine& m_;
     Tally& tally_;
     bool keepSlump_;
+    HitLog* hits_;
 
     bool open_ = false;
     Mode mode_ = kNormal;
@@ -39,8 +43,6 @@ class SpinWatch {
     std::uint64_t sinceHit_ = 0;  // spins since the last hit, this one included
     std::uint64_t chain_ = 0;     // hits in the kakuhen chain in progress
     std::uint64_t spinsClosed_ = 0;
-    std::int64_t blockPointsAtStart_ = 0;
-    std::uint64_t blockKakuhenSpins_ = 0;
 };
 
 }  // namespace sorayu::sim

@@ -1,7 +1,9 @@
 #include "svg_chart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace sorayu::sim {
 
@@ -9,6 +11,7 @@ namespace {
 
 constexpr double kWidth = 900, kHeight = 560;
 constexpr double kLeft = 90, kRight = 30, kTop = 70, kBottom = 70;
+constexpr double kLegendTop = 62, kLegendLine = 22;
 constexpr double kPlotW = kWidth - kLeft - kRight, kPlotH = kHeight - kTop - kBottom;
 
 std::string num(double v) {
@@ -28,7 +31,9 @@ double niceStep(double span, int count) {
 
 std::string tickText(double v) {
     char s[32];
-    if (std::fabs(v) >= 1e6) {
+    if (v != 0 && std::fabs(v) < 1e-3) {
+        std::snprintf(s, sizeof s, "%.0e", v);
+    } else if (std::fabs(v) >= 1e6) {
         std::snprintf(s, sizeof s, "%gM", v / 1e6);
     } else if (std::fabs(v) >= 1e4) {
         std::snprintf(s, sizeof s, "%gk", v / 1e3);
@@ -73,11 +78,17 @@ SvgChart::SvgChart(std::string title, std::string xLabel, std::string yLabel, do
       yMin_(yMin),
       yMax_(yMax > yMin ? yMax : yMin + 1) {}
 
+double SvgChart::yFraction(double y) const {
+    if (!logY_) return (y - yMin_) / (yMax_ - yMin_);
+    const double lo = std::log10(yMin_), hi = std::log10(yMax_);
+    return (std::log10(std::max(y, yMin_)) - lo) / (hi - lo);
+}
+
 double SvgChart::px(double x) const {
     return kLeft + (x - xMin_) / (xMax_ - xMin_) * kPlotW;
 }
 double SvgChart::py(double y) const {
-    return kTop + (1 - (y - yMin_) / (yMax_ - yMin_)) * kPlotH;
+    return kTop + (1 - yFraction(y)) * kPlotH;
 }
 
 void SvgChart::addLegend(const std::string& colour, const std::string& legend, const char* kind) {
@@ -113,63 +124,70 @@ void SvgChart::dots(const std::vector<std::pair<double, double>>& xy, const std:
     addLegend(colour, legend, "dot");
 }
 
+void SvgChart::band(const std::vector<std::pair<double, double>>& lower,
+                    const std::vector<std::pair<double, double>>& upper,
+                    const std::string& colour, const std::string& legend) {
+    body_ += "<polygon fill=\"" + colour + "\" fill-opacity=\"0.15\" stroke=\"none\" points=\"";
+    for (const auto& [x, y] : lower)
+        body_ += num(px(x)) + "," + num(py(y)) + " ";
+    for (auto it = upper.rbegin(); it != upper.rend(); ++it)
+        body_ += num(px(it->first)) + "," + num(py(it->second)) + " ";
+    body_ += "\"/>\n";
+    addLegend(colour, legend, "band");
+}
+
 void SvgChart::note(const std::string& text) {
     note_ = text;
 }
 
-std::string SvgChart::svg() const {
-    std::string s = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(kWidth) +
-                    "\" height=\"" + num(kHeight) + "\" viewBox=\"0 0 " + num(kWidth) + " " +
-                    num(kHeight) +
-                    "\" font-family=\"DejaVu Sans, Noto Sans CJK JP, sans-serif\" "
-                    "font-size=\"14\">\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-    s += "<text x=\"" + num(kWidth / 2) + "\" y=\"28\" text-anchor=\"middle\" font-size=\"20\">" +
-         escapeXml(title_) + "</text>\n";
-    if (!note_.empty()) {
-        s += "<text x=\"" + num(kWidth / 2) + "\" y=\"50\" text-anchor=\"middle\" fill=\"#555\">" +
-             escapeXml(note_) + "</text>\n";
+std::string SvgChart::grid() const {
+    std::string s;
+    double xStep = niceStep(xMax_ - xMin_, 8);
+    double x = std::ceil(xMin_ / xStep) * xStep;
+    if (countsX_) {
+        xStep = std::max(1.0, std::round(xStep));
+        x = 1;
     }
-    // Grid and ticks.
-    const double xStep = niceStep(xMax_ - xMin_, 8);
-    for (double x = std::ceil(xMin_ / xStep) * xStep; x <= xMax_ + 1e-9; x += xStep) {
+    for (; x <= xMax_ + 1e-9; x = countsX_ && x == 1 && xStep > 1 ? xStep : x + xStep) {
         s += "<line x1=\"" + num(px(x)) + "\" y1=\"" + num(kTop) + "\" x2=\"" + num(px(x)) +
              "\" y2=\"" + num(kTop + kPlotH) + "\" stroke=\"#e4e4e4\"/>\n";
         s += "<text x=\"" + num(px(x)) + "\" y=\"" + num(kTop + kPlotH + 20) +
              "\" text-anchor=\"middle\">" + tickText(x) + "</text>\n";
     }
-    const double yStep = niceStep(yMax_ - yMin_, 6);
-    for (double y = std::ceil(yMin_ / yStep) * yStep; y <= yMax_ + 1e-9; y += yStep) {
-        const bool zero = std::fabs(y) < yStep * 1e-6;
+    std::vector<double> ys;
+    if (logY_) {
+        for (double d = std::ceil(std::log10(yMin_) - 1e-9); d <= std::log10(yMax_) + 1e-9; ++d)
+            ys.push_back(std::pow(10.0, d));
+    } else {
+        const double yStep = niceStep(yMax_ - yMin_, 6);
+        for (double y = std::ceil(yMin_ / yStep) * yStep; y <= yMax_ + 1e-9; y += yStep)
+            ys.push_back(std::fabs(y) < yStep * 1e-6 ? 0 : y);
+    }
+    for (double y : ys) {
+        const bool zero = !logY_ && y == 0;
         s += "<line x1=\"" + num(kLeft) + "\" y1=\"" + num(py(y)) + "\" x2=\"" +
              num(kLeft + kPlotW) + "\" y2=\"" + num(py(y)) + "\" stroke=\"" +
              (zero ? "#888" : "#e4e4e4") + "\"/>\n";
         s += "<text x=\"" + num(kLeft - 8) + "\" y=\"" + num(py(y) + 5) +
-             "\" text-anchor=\"end\">" + tickText(zero ? 0 : y) + "</text>\n";
+             "\" text-anchor=\"end\">" + tickText(y) + "</text>\n";
     }
-    s += "<clipPath id=\"plot\"><rect x=\"" + num(kLeft) + "\" y=\"" + num(kTop) + "\" width=\"" +
-         num(kPlotW) + "\" height=\"" + num(kPlotH) + "\"/></clipPath>\n";
-    s += "<g clip-path=\"url(#plot)\">\n" + body_ + "</g>\n";
-    s += "<rect x=\"" + num(kLeft) + "\" y=\"" + num(kTop) + "\" width=\"" + num(kPlotW) +
-         "\" height=\"" + num(kPlotH) + "\" fill=\"none\" stroke=\"#333\"/>\n";
-    s += "<text x=\"" + num(kLeft + kPlotW / 2) + "\" y=\"" + num(kHeight - 18) +
-         "\" text-anchor=\"middle\">" + escapeXml(xLabel_) + "</text>\n";
-    s += "<text transform=\"translate(22," + num(kTop + kPlotH / 2) +
-         ") rotate(-90)\" text-anchor=\"middle\">" + escapeXml(yLabel_) + "</text>\n";
-    // Legend, top right inside the plot.
-    const double lx = legendLeft_ ? kLeft + 20 : kLeft + kPlotW - 330;
-    double ly = kTop + 12;
-    s += "<rect x=\"" + num(lx - 10) + "\" y=\"" + num(ly - 8) + "\" width=\"330\" height=\"" +
-         num(24.0 * static_cast<double>(legend_.size()) + 8) +
-         "\" fill=\"white\" fill-opacity=\"0.85\" stroke=\"#bbb\"/>\n";
+    return s;
+}
+
+std::string SvgChart::legend() const {
+    std::string s;
+    double ly = kLegendTop;
     for (const std::string& entry : legend_) {
         const auto a = entry.find('|');
         const auto b = entry.find('|', a + 1);
         const std::string kind = entry.substr(0, a);
         const std::string colour = entry.substr(a + 1, b - a - 1);
         const std::string text = entry.substr(b + 1);
-        if (kind == "bar") {
+        const double lx = kLeft;
+        if (kind == "bar" || kind == "band") {
             s += "<rect x=\"" + num(lx) + "\" y=\"" + num(ly) +
-                 "\" width=\"24\" height=\"12\" fill=\"" + colour + "\"/>\n";
+                 "\" width=\"24\" height=\"12\" fill=\"" + colour + "\"" +
+                 (kind == "band" ? " fill-opacity=\"0.3\"" : "") + "/>\n";
         } else if (kind == "dot") {
             s += "<circle cx=\"" + num(lx + 12) + "\" cy=\"" + num(ly + 6) + "\" r=\"4\" fill=\"" +
                  colour + "\"/>\n";
@@ -180,9 +198,39 @@ std::string SvgChart::svg() const {
         }
         s += "<text x=\"" + num(lx + 32) + "\" y=\"" + num(ly + 11) + "\">" + escapeXml(text) +
              "</text>\n";
-        ly += 24;
+        ly += kLegendLine;
     }
-    s += "</svg>\n";
+    return s;
+}
+
+std::string SvgChart::svg() const {
+    // The legend takes lines between the note and the plot, which moves down.
+    const double shift = kLegendLine * static_cast<double>(legend_.size()) + 6;
+    const double height = kHeight + shift;
+    std::string s = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(kWidth) +
+                    "\" height=\"" + num(height) + "\" viewBox=\"0 0 " + num(kWidth) + " " +
+                    num(height) +
+                    "\" font-family=\"DejaVu Sans, Noto Sans CJK JP, sans-serif\" "
+                    "font-size=\"14\">\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+    s += "<text x=\"" + num(kWidth / 2) + "\" y=\"28\" text-anchor=\"middle\" font-size=\"20\">" +
+         escapeXml(title_) + "</text>\n";
+    if (!note_.empty()) {
+        s += "<text x=\"" + num(kWidth / 2) + "\" y=\"50\" text-anchor=\"middle\" fill=\"#555\">" +
+             escapeXml(note_) + "</text>\n";
+    }
+    s += legend();
+    s += "<g transform=\"translate(0," + num(shift) + ")\">\n";
+    s += grid();
+    s += "<clipPath id=\"plot\"><rect x=\"" + num(kLeft) + "\" y=\"" + num(kTop) + "\" width=\"" +
+         num(kPlotW) + "\" height=\"" + num(kPlotH) + "\"/></clipPath>\n";
+    s += "<g clip-path=\"url(#plot)\">\n" + body_ + "</g>\n";
+    s += "<rect x=\"" + num(kLeft) + "\" y=\"" + num(kTop) + "\" width=\"" + num(kPlotW) +
+         "\" height=\"" + num(kPlotH) + "\" fill=\"none\" stroke=\"#333\"/>\n";
+    s += "<text x=\"" + num(kLeft + kPlotW / 2) + "\" y=\"" + num(kHeight - 18) +
+         "\" text-anchor=\"middle\">" + escapeXml(xLabel_) + "</text>\n";
+    s += "<text transform=\"translate(22," + num(kTop + kPlotH / 2) +
+         ") rotate(-90)\" text-anchor=\"middle\">" + escapeXml(yLabel_) + "</text>\n";
+    s += "</g>\n</svg>\n";
     return s;
 }
 

@@ -1,5 +1,7 @@
 #include "tally.h"
 
+#include <algorithm>
+
 namespace sorayu::sim {
 
 namespace {
@@ -13,11 +15,6 @@ void addArray(std::array<T, N>& to, const std::array<T, N>& from) {
 void addHistogram(std::vector<std::uint64_t>& to, const std::vector<std::uint64_t>& from) {
     for (std::size_t i = 0; i < from.size(); ++i)
         if (from[i] != 0) addCount(to, i, from[i]);
-}
-
-template <class T>
-void append(std::vector<T>& to, const std::vector<T>& from) {
-    to.insert(to.end(), from.begin(), from.end());
 }
 
 }  // namespace
@@ -55,13 +52,13 @@ void Tally::add(const Tally& o) {
             board[static_cast<std::size_t>(c)] =
                 std::to_string(values[static_cast<std::size_t>(c)]);
     }
+    longestDrought = std::max(longestDrought, o.longestDrought);
+    runs += o.runs;
     addArray(ticks, o.ticks);
     mode[0].add(o.mode[0]);
     mode[1].add(o.mode[1]);
     draws += o.draws;
     addHistogram(streaks, o.streaks);
-    append(blockPoints, o.blockPoints);
-    append(blockKakuhenSpins, o.blockKakuhenSpins);
 }
 
 }  // namespace sorayu::sim

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "flow/timer_id.h"
+#include "slump.h"
 
 namespace sorayu::sim {
 
@@ -26,8 +27,17 @@ enum class MissShow : std::uint8_t { Normal, WeatherSuper, ParadeSuper };
 inline constexpr std::size_t kMissShows = 3;
 
 // Presentations whose reliability (hits among reaches showing them) the report gives.
-enum class Notice : std::uint8_t { NormalReach, Weather, Parade, PremiumRain, PremiumEmblem };
-inline constexpr std::size_t kNotices = 5;
+// WeatherSuper is the super reach a weather notice announces; Weather counts every
+// reach with the notice, the normal-reach misses that show it to no purpose included.
+enum class Notice : std::uint8_t {
+    NormalReach,
+    Weather,
+    Parade,
+    PremiumRain,
+    PremiumEmblem,
+    WeatherSuper
+};
+inline constexpr std::size_t kNotices = 6;
 
 enum Mode : std::uint8_t { kNormal = 0, kKakuhen = 1 };
 
@@ -49,25 +59,26 @@ struct ModeTally {
     void add(const ModeTally& o);
 };
 
-// Spins are grouped in blocks so that rates of a correlated series (points, the
-// mode) get an honest error bar from the spread of block means.
-inline constexpr std::uint64_t kBlockSpins = 1000;
-
 struct Tally {
     std::uint64_t seed = 0;
     std::uint64_t spins = 0;
     std::int64_t gameMs = 0;
     std::array<std::string, 28> board;      // Date1 texts of the first run
     std::array<std::int64_t, 28> values{};  // Date1 values, summed
+    // Not counts, so not summed: the first run's current drought, and the longest
+    // drought of any run (finished stretches and the current one alike).
+    std::uint64_t currentDrought = 0;
+    std::uint64_t longestDrought = 0;
+    unsigned runs = 1;
     std::array<std::uint64_t, kTimerCount> ticks{};
     std::array<ModeTally, 2> mode;
     std::uint64_t draws = 0;
-    std::vector<std::uint64_t> streaks;     // complete kakuhen chains, count by hits in the chain
-    std::vector<std::int64_t> blockPoints;  // points won in each full block of spins
-    std::vector<std::uint64_t> blockKakuhenSpins;
-    std::vector<std::int64_t> slump;  // points after each spin (first run, when asked)
+    std::vector<std::uint64_t> streaks;  // complete kakuhen chains, count by hits in the chain
+    SlumpSeries slump;                   // points after each spin (first run, when asked)
 
-    void add(const Tally& o);  // another run: counts add, its board captions are the same
+    // Another run: counts add, its board captions are the same; the first run keeps
+    // its current drought and its slump series.
+    void add(const Tally& o);
     std::uint64_t hits() const { return mode[0].hits + mode[1].hits; }
 };
 

@@ -30,8 +30,6 @@ namespace theory {
 
 namespace {
 constexpr Fraction kOne{1, 1};
-constexpr Fraction kPayoutPoints{370, 1};
-constexpr Fraction kSpinCostPoints{11, 1};
 Fraction in20(std::int64_t n) {
     return reduce(n, 20);
 }
@@ -91,6 +89,11 @@ Fraction reliability(Notice n, Mode m) {
             missShare =
                 missShow(MissShow::WeatherSuper) + missShow(MissShow::Normal) * Fraction{1, 3};
             break;
+        case Notice::WeatherSuper:  // the super reach the weather notice announces
+            hitShare =
+                hitShow(H::PremiumRain) + hitShow(H::WeatherDirect) + hitShow(H::WeatherRevival);
+            missShare = missShow(MissShow::WeatherSuper);
+            break;
         case Notice::Parade:
             hitShare = hitShow(H::ParadeDirect) + hitShow(H::ParadeRevival);
             missShare = missShow(MissShow::ParadeSuper);
@@ -119,7 +122,25 @@ Fraction hitPerSpinOverall() {
 }
 
 Fraction pointsPerSpin() {
-    return hitPerSpinOverall() * kPayoutPoints - (kOne - kakuhenShareOfSpins()) * kSpinCostPoints;
+    return hitPerSpinOverall() * Fraction{kPayoutPoints, 1} -
+           (kOne - kakuhenShareOfSpins()) * Fraction{kSpinCostPoints, 1};
+}
+
+Fraction payoutRatio() {
+    return hitPerSpinOverall() * Fraction{kPayoutPoints, 1} /
+           ((kOne - kakuhenShareOfSpins()) * Fraction{kSpinCostPoints, 1});
+}
+
+ChainModel chainModel() {
+    return {{hitPerSpin(kNormal).value(), hitPerSpin(kKakuhen).value()},
+            kakuhenShareOfHits().value()};
+}
+
+SpinValue pointsOfASpin() {
+    const double pay = static_cast<double>(kPayoutPoints);
+    const double cost = static_cast<double>(kSpinCostPoints);
+    // Normal mode: the charge, and the payout on a hit of either type; kakuhen: free.
+    return {{{-cost, pay - cost, pay - cost}, {0, pay, pay}}};
 }
 
 Fraction meanChainLength() {
@@ -142,6 +163,26 @@ std::uint64_t spinsToHitMedian(Mode m) {
     // The least k with P(K <= k) >= 1/2.
     const double p = hitPerSpin(m).value();
     return static_cast<std::uint64_t>(std::ceil(std::log(0.5) / std::log(1 - p)));
+}
+
+double spinsToHitAtMost(Mode m, std::uint64_t spins) {
+    return -std::expm1(static_cast<double>(spins) * std::log1p(-hitPerSpin(m).value()));
+}
+
+double spinsToHitAtLeast(Mode m, std::uint64_t spins) {
+    if (spins == 0) return 1;
+    return std::exp(static_cast<double>(spins - 1) * std::log1p(-hitPerSpin(m).value()));
+}
+
+std::uint64_t spinsToHitQuantile(Mode m, double q) {
+    const double k = std::ceil(std::log1p(-q) / std::log1p(-hitPerSpin(m).value()));
+    auto spins = static_cast<std::uint64_t>(std::max(1.0, k));
+    // Rounding can land one off either way: settle on the least k that reaches q.
+    while (spins > 1 && spinsToHitAtMost(m, spins - 1) >= q)
+        --spins;
+    while (spinsToHitAtMost(m, spins) < q)
+        ++spins;
+    return spins;
 }
 
 }  // namespace theory

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "mode_chain.h"
 #include "tally.h"
 
 namespace sorayu::sim {
@@ -44,6 +45,13 @@ Fraction reliability(Notice n, Mode m);
 Fraction kakuhenShareOfSpins();
 Fraction hitPerSpinOverall();
 Fraction pointsPerSpin();  // -11 a spin in normal mode, +370 a payout
+// Points paid out over points charged (機械割): 370 a hit over 11 a normal-mode spin.
+Fraction payoutRatio();
+inline constexpr std::int64_t kPayoutPoints = 370;
+inline constexpr std::int64_t kSpinCostPoints = 11;
+// The chain of modes with the theory's rates; what a spin adds to the points.
+ChainModel chainModel();
+SpinValue pointsOfASpin();
 
 // Hits in a chain: the first from normal mode, then on while hits are kakuhen-type.
 Fraction meanChainLength();
@@ -52,6 +60,11 @@ double chainLengthProbability(std::uint64_t length);
 // Spins up to and including the hit, at a constant hit rate: geometric.
 double spinsToHitProbability(Mode m, std::uint64_t spins);
 std::uint64_t spinsToHitMedian(Mode m);
+// P(K <= k) and P(K >= k) for the spins K up to and including the hit.
+double spinsToHitAtMost(Mode m, std::uint64_t spins);
+double spinsToHitAtLeast(Mode m, std::uint64_t spins);
+// The least k with P(K <= k) >= q.
+std::uint64_t spinsToHitQuantile(Mode m, double q);
 
 }  // namespace theory
 }  // namespace sorayu::sim

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "report_tables.h"
 #include "run.h"
 #include "stats.h"
 #include "theory.h"
@@ -69,12 +70,24 @@ void sharesOfHitsAndMisses(const Tally& t) {
     }
 }
 
+// Every row of every table the report prints, the mode-chain rates (points per spin,
+// kakuhen spins, 機械割) and the はまり percentiles included; the face's printed
+// figures are not the theory and are left out.
+void everyReportRow(const Tally& t) {
+    for (const ReportTable& table : reportTables(t)) {
+        if (table.testsPrintedFigures) continue;
+        for (const Row& r : table.rows) {
+            ASSERT_TRUE(r.measured.valid) << table.key << ": " << r.label;
+            EXPECT_FALSE(r.flagged()) << table.key << ": " << r.label << " z " << r.z();
+            if (!r.test) {
+                EXPECT_LE(r.measured.lo, r.measured.value) << r.label;
+                EXPECT_GE(r.measured.hi, r.measured.value) << r.label;
+            }
+        }
+    }
+}
+
 void modeChainRates(const Tally& t) {
-    std::vector<double> points(t.blockPoints.begin(), t.blockPoints.end());
-    std::vector<double> kakuhen(t.blockKakuhenSpins.begin(), t.blockKakuhenSpins.end());
-    expectWithin4Sigma("points per spin", blockMean(points, kBlockSpins), theory::pointsPerSpin());
-    expectWithin4Sigma("kakuhen spins", blockMean(kakuhen, kBlockSpins),
-                       theory::kakuhenShareOfSpins());
     const double q = theory::kakuhenShareOfHits().value();
     expectWithin4Sigma("chain length", histogramMean(t.streaks, std::sqrt(q) / (1 - q)),
                        theory::meanChainLength());
@@ -87,6 +100,7 @@ TEST(Rates, OfASeededLongRunLieWithinFourSigmaOfTheory) {
     perModeRates(t);
     sharesOfHitsAndMisses(t);
     modeChainRates(t);
+    everyReportRow(t);
 }
 
 }  // namespace

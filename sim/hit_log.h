@@ -1,0 +1,33 @@
+#pragma once
+// 大当たり履歴: one CSV line per hit, as the hit's spin ends.
+
+#include <cstdint>
+#include <cstdio>
+
+#include "tally.h"
+
+namespace sorayu::sim {
+
+struct HitRecord {
+    std::uint64_t spin = 0;       // from 1
+    std::uint64_t sinceLast = 0;  // spins since the last hit, this one included
+    Mode mode = kNormal;          // the mode the spin was played in
+    HitShow show = HitShow::NormalDirect;
+    bool kakuhen = false;    // the hit turns (or keeps) kakuhen mode on
+    bool reLottery = false;  // ... through the re-lottery
+    std::uint64_t chain = 0;  // place in the kakuhen chain, 1 for a hit from normal mode
+    std::int64_t points = 0;  // the balance after the payout
+};
+
+class HitLog {
+  public:
+    explicit HitLog(std::FILE* out);  // writes the header line
+    void add(const HitRecord& h);
+
+  private:
+    std::FILE* out_;
+};
+
+const char* hitShowToken(HitShow s);
+
+}  // namespace sorayu::sim

@@ -1,0 +1,439 @@
+#include "report_tables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "flow/scoreboard.h"
+#include "mode_chain.h"
+#include "theory.h"
+
+namespace sorayu::sim {
+
+namespace {
+
+constexpr double kZ95 = 1.959964;
+constexpr const char* kModeNames[2] = {"normal", "kakuhen"};
+
+std::string format(const char* f, double v) {
+    char s[64];
+    std::snprintf(s, sizeof s, f, v);
+    return s;
+}
+
+std::string count(std::uint64_t n) {
+    return std::to_string(n);
+}
+
+std::string fractionText(Fraction f) {
+    if (f.den == 1) return std::to_string(f.num);
+    return std::to_string(f.num) + "/" + std::to_string(f.den);
+}
+
+// "25/1512 = 1/60.48", "17/35 = 0.4857", "1/9 = 11.1 %".
+std::string theoryText(Fraction f, Style s) {
+    const std::string exact = fractionText(f);
+    if ((f.den == 1 && s != Style::Percent) || (f.num == 1 && s == Style::Odds)) return exact;
+    return exact + " = " + styled(f.value(), s);
+}
+
+std::uint64_t total(const Tally& t, std::uint64_t ModeTally::*field) {
+    return t.mode[kNormal].*field + t.mode[kKakuhen].*field;
+}
+
+Row rateRow(std::string label, Fraction theory, const Measured& m, Style s,
+            std::string note = "") {
+    Row r;
+    r.label = std::move(label);
+    r.theoryText = theoryText(theory, s);
+    r.theory = theory.value();
+    r.measured = m;
+    r.style = s;
+    r.note = std::move(note);
+    return r;
+}
+
+// The chain's rates fitted to the run, for the intervals; the theory's where the
+// run has no data for one.
+ChainModel fittedModel(const Tally& t) {
+    ChainModel m = theory::chainModel();
+    for (Mode mode : {kNormal, kKakuhen}) {
+        const ModeTally& mt = t.mode[mode];
+        if (mt.hits != 0 && mt.hits != mt.spins)
+            m.hitPerSpin[mode] = static_cast<double>(mt.hits) / static_cast<double>(mt.spins);
+    }
+    const std::uint64_t hits = t.hits();
+    const std::uint64_t kakuhen = total(t, &ModeTally::kakuhenHits);
+    if (kakuhen != 0 && kakuhen != hits)
+        m.kakuhenShareOfHits = static_cast<double>(kakuhen) / static_cast<double>(hits);
+    return m;
+}
+
+// A sum over spins of f, per spin: error under the theory's chain, interval from the
+// chain fitted to the run.
+Measured perSpin(const Tally& t, double sum, const SpinValue& f) {
+    if (t.spins == 0) return {};
+    const double n = static_cast<double>(t.spins);
+    const double sigma = std::sqrt(chainVariancePerSpin(theory::chainModel(), f) / n);
+    const double half = kZ95 * std::sqrt(chainVariancePerSpin(fittedModel(t), f) / n);
+    return normalMean(sum / n, sigma, half);
+}
+
+constexpr SpinValue kInKakuhen = {{{0, 0, 0}, {1, 1, 1}}};
+constexpr SpinValue kHit = {{{0, 1, 1}, {0, 1, 1}}};
+
+// 機械割, paid out over charged: its error from the linearised ratio,
+// out - R·in, whose sum has mean 0 under theory R.
+Measured payoutRatio(const Tally& t) {
+    const std::uint64_t normalSpins = t.mode[kNormal].spins;
+    if (normalSpins == 0) return {};
+    const double pay = static_cast<double>(theory::kPayoutPoints);
+    const double cost = static_cast<double>(theory::kSpinCostPoints);
+    const double value =
+        pay * static_cast<double>(t.hits()) / (cost * static_cast<double>(normalSpins));
+    auto spreadOf = [&](const ChainModel& m, double ratio) {
+        const SpinValue f = {{{-ratio * cost, pay - ratio * cost, pay - ratio * cost},
+                              {0, pay, pay}}};
+        const double in = cost * (1 - m.kakuhenShareOfSpins());
+        return std::sqrt(chainVariancePerSpin(m, f) / static_cast<double>(t.spins)) / in;
+    };
+    return normalMean(value, spreadOf(theory::chainModel(), theory::payoutRatio().value()),
+                      kZ95 * spreadOf(fittedModel(t), value));
+}
+
+// A percentile of spins to a hit, with its interval from the order statistics and
+// its test through the share of stretches at or below the theory's value.
+Row percentileRow(const std::vector<std::uint64_t>& h, Mode mode, double q) {
+    Row r;
+    char label[64];
+    std::snprintf(label, sizeof label, "%g %% of hits come within (spins)", q * 100);
+    r.label = label;
+    const std::uint64_t theorySpins = theory::spinsToHitQuantile(mode, q);
+    r.theoryText = count(theorySpins);
+    r.theory = static_cast<double>(theorySpins);
+    r.style = Style::Spins;
+    const std::uint64_t n = histogramTotal(h);
+    if (n == 0) return r;
+    const double dn = static_cast<double>(n);
+    const double spread = kZ95 * std::sqrt(dn * q * (1 - q));
+    auto atRank = [&](double rank) {
+        const double share = std::clamp(rank, 1.0, dn) / dn;
+        return static_cast<double>(histogramQuantile(h, share));
+    };
+    r.measured = normalMean(static_cast<double>(histogramQuantile(h, q)), 0, 0);
+    r.measured.lo = atRank(std::floor(dn * q - spread));
+    r.measured.hi = atRank(std::ceil(dn * q + spread));
+    const double p = theory::spinsToHitAtMost(mode, theorySpins);
+    r.test = proportion(n - histogramAtOrAbove(h, theorySpins + 1), n, p);
+    r.testTheory = p;
+    return r;
+}
+
+ReportTable named(std::string key, std::string title) {
+    ReportTable t;
+    t.key = std::move(key);
+    t.title = std::move(title);
+    return t;
+}
+
+std::string signedCount(std::int64_t v) {
+    return (v > 0 ? "+" : "") + std::to_string(v);
+}
+
+}  // namespace
+
+std::string oddsText(double p) {
+    if (!(p > 0)) return "0";
+    const double x = 1 / p;
+    return "1/" + format(x >= 1000 ? "%.0f" : (x >= 100 ? "%.1f" : "%.2f"), x);
+}
+
+std::string styled(double v, Style s) {
+    switch (s) {
+        case Style::Decimal:
+            return format("%.4f", v);
+        case Style::Odds:
+            return oddsText(v);
+        case Style::Percent:
+            return format("%.1f %%", 100 * v);
+        case Style::Spins:
+            return format("%.0f", v);
+    }
+    return "";
+}
+
+std::string measuredText(const Measured& m, Style s) {
+    if (!m.valid) return "-";
+    if (s == Style::Odds) {
+        // Odds turn the interval round: the lower share is the longer odds.
+        return styled(m.value, s) + " [" + styled(m.hi, s) + ", " + styled(m.lo, s) + "]";
+    }
+    if (s == Style::Percent) {
+        return format("%.1f", 100 * m.value) + " % [" + format("%.1f", 100 * m.lo) + ", " +
+               format("%.1f", 100 * m.hi) + "]";
+    }
+    return styled(m.value, s) + " [" + styled(m.lo, s) + ", " + styled(m.hi, s) + "]";
+}
+
+double Row::z() const {
+    if (test) return zScore(*test, testTheory);
+    return zScore(measured, theory);
+}
+
+bool Row::flagged() const {
+    if (test) return beyondAlarm(*test, testTheory);
+    return beyondAlarm(measured, theory);
+}
+
+std::size_t ReportTable::flagged() const {
+    return static_cast<std::size_t>(
+        std::count_if(rows.begin(), rows.end(), [](const Row& r) { return r.flagged(); }));
+}
+
+std::size_t ReportTable::measuredRows() const {
+    return static_cast<std::size_t>(std::count_if(
+        rows.begin(), rows.end(), [](const Row& r) { return r.measured.valid; }));
+}
+
+std::vector<CounterLine> dataCounter(const Tally& t) {
+    const ModeTally& n = t.mode[kNormal];
+    const ModeTally& k = t.mode[kKakuhen];
+    auto odds = [](std::uint64_t hits, std::uint64_t spins) {
+        return hits == 0 ? std::string("-")
+                         : oddsText(static_cast<double>(hits) / static_cast<double>(spins));
+    };
+    const std::uint64_t kakuhenHits = total(t, &ModeTally::kakuhenHits);
+    const std::uint64_t chains = histogramTotal(t.streaks);
+    const Measured ratio = payoutRatio(t);
+    const Fraction chain = theory::meanChainLength();
+    std::vector<CounterLine> c;
+    c.push_back({"総回転数", count(t.spins), ""});
+    c.push_back({"大当たり回数", count(t.hits()) + "  " + odds(t.hits(), t.spins),
+                 oddsText(theory::hitPerSpinOverall().value())});
+    c.push_back({"初当たり (from normal mode)", count(n.hits) + "  " + odds(n.hits, n.spins),
+                 oddsText(theory::hitPerSpin(kNormal).value())});
+    c.push_back({"確変中 (hits in kakuhen mode)", count(k.hits) + "  " + odds(k.hits, k.spins),
+                 oddsText(theory::hitPerSpin(kKakuhen).value())});
+    c.push_back({"確変 / 通常 (hit types)",
+                 count(kakuhenHits) + " / " + count(t.hits() - kakuhenHits) + "  (再抽選 " +
+                     count(total(t, &ModeTally::reLotteries)) + ")",
+                 "17 / 18"});
+    c.push_back({"最大はまり (longest drought)", t.spins == 0 ? "-" : count(t.longestDrought), ""});
+    c.push_back({t.runs > 1 ? "現在はまり (current drought, first run)"
+                            : "現在はまり (current drought)",
+                 count(t.currentDrought), ""});
+    c.push_back({"最大連チャン (longest chain)",
+                 chains == 0 ? "-" : count(t.streaks.size() - 1) + " 連", ""});
+    c.push_back({"平均連チャン (mean chain)",
+                 chains == 0 ? "-" : format("%.2f 連", histogramMean(t.streaks, 0).value),
+                 format("%.2f 連", chain.value())});
+    c.push_back({"機械割 (payout ratio)",
+                 ratio.valid ? format("%.1f %%", 100 * ratio.value) : "-",
+                 format("%.1f %%", 100 * theory::payoutRatio().value())});
+    c.push_back({"ポイント (差玉)", signedCount(t.values[cell::kPoints]),
+                 format("%+.0f", theory::pointsPerSpin().value() * static_cast<double>(t.spins))});
+    return c;
+}
+
+std::vector<std::pair<std::string, std::string>> boardCells(const Tally& t) {
+    constexpr std::pair<int, int> kPairs[] = {{0, 10}, {7, 11}, {8, 12},  {9, 13},  {1, 14},
+                                              {2, 15}, {3, 16}, {4, 17},  {5, 18},  {6, 19},
+                                              {20, 21}, {22, 23}, {24, 25}, {26, 27}};
+    std::vector<std::pair<std::string, std::string>> cells;
+    for (const auto& [caption, value] : kPairs) {
+        cells.emplace_back(t.board[static_cast<std::size_t>(caption)],
+                           value == cell::kDrought
+                               ? std::to_string(t.currentDrought)
+                               : t.board[static_cast<std::size_t>(value)]);
+    }
+    return cells;
+}
+
+std::vector<ReportTable> reportTables(const Tally& t) {
+    const ModeTally& n = t.mode[kNormal];
+    const ModeTally& k = t.mode[kKakuhen];
+    const std::uint64_t hits = t.hits();
+    const std::uint64_t misses = n.reaches + k.reaches - hits;
+    std::vector<ReportTable> tables;
+
+    ReportTable rates = named("rates", "大当たり確率 and reaches, by the mode a spin starts in");
+    for (Mode m : {kNormal, kKakuhen}) {
+        const ModeTally& mt = t.mode[m];
+        const std::string name = kModeNames[m];
+        rates.rows.push_back(rateRow("reach per spin, " + name, theory::reachPerSpin(m),
+                                     proportion(mt.reaches, mt.spins,
+                                                theory::reachPerSpin(m).value()),
+                                     Style::Odds));
+        rates.rows.push_back(rateRow("hit per reach, " + name, theory::hitPerReach(m),
+                                     proportion(mt.hits, mt.reaches,
+                                                theory::hitPerReach(m).value()),
+                                     Style::Odds));
+        rates.rows.push_back(rateRow("大当たり確率 (hit per spin), " + name,
+                                     theory::hitPerSpin(m),
+                                     proportion(mt.hits, mt.spins, theory::hitPerSpin(m).value()),
+                                     Style::Odds, m == kNormal ? "face: 1/58.14" : "face: 1/7.41"));
+    }
+    rates.rows.push_back(rateRow("確変 share of hits (kakuhen type)", theory::kakuhenShareOfHits(),
+                                 proportion(total(t, &ModeTally::kakuhenHits), hits,
+                                            theory::kakuhenShareOfHits().value()),
+                                 Style::Decimal, "face: 48.6/100"));
+    rates.rows.push_back(rateRow("再抽選 share of hits (re-lottery)",
+                                 theory::reLotteryShareOfHits(),
+                                 proportion(total(t, &ModeTally::reLotteries), hits,
+                                            theory::reLotteryShareOfHits().value()),
+                                 Style::Decimal));
+    rates.rows.push_back(rateRow("プレミアムＳ share of hits (emblem)",
+                                 theory::premiumEmblemShareOfHits(),
+                                 proportion(total(t, &ModeTally::premiumEmblems), hits,
+                                            theory::premiumEmblemShareOfHits().value()),
+                                 Style::Decimal));
+    rates.rows.push_back(rateRow("プレミアム雨 share of hits (rain)",
+                                 theory::premiumRainShareOfHits(),
+                                 proportion(total(t, &ModeTally::premiumRains), hits,
+                                            theory::premiumRainShareOfHits().value()),
+                                 Style::Decimal));
+    tables.push_back(std::move(rates));
+
+    ReportTable play = named("play", "Over all spins: the modes come in runs, and the errors allow for it");
+    const double points = static_cast<double>(theory::kPayoutPoints) * static_cast<double>(hits) -
+                          static_cast<double>(theory::kSpinCostPoints) *
+                              static_cast<double>(n.spins);
+    play.rows.push_back(rateRow("大当たり確率, all spins", theory::hitPerSpinOverall(),
+                                perSpin(t, static_cast<double>(hits), kHit), Style::Odds));
+    play.rows.push_back(rateRow("share of spins in kakuhen mode", theory::kakuhenShareOfSpins(),
+                                perSpin(t, static_cast<double>(k.spins), kInKakuhen),
+                                Style::Decimal));
+    play.rows.push_back(rateRow("points per spin", theory::pointsPerSpin(),
+                                perSpin(t, points, theory::pointsOfASpin()), Style::Decimal));
+    play.rows.push_back(rateRow("機械割 (370 a hit over 11 a normal spin)", theory::payoutRatio(),
+                                payoutRatio(t), Style::Percent));
+    tables.push_back(std::move(play));
+
+    ReportTable face = named("face", "盤面表記: the odds printed on the face, tested against the data");
+    face.testsPrintedFigures = true;
+    const Fraction printed[] = {{100, 5814}, {100, 741}};
+    for (Mode m : {kNormal, kKakuhen}) {
+        const ModeTally& mt = t.mode[m];
+        Row r = rateRow(std::string("大当たり確率, ") + kModeNames[m] + " (printed)", printed[m],
+                        proportion(mt.hits, mt.spins, printed[m].value()), Style::Odds,
+                        "theory " + theoryText(theory::hitPerSpin(m), Style::Odds));
+        r.theoryText = oddsText(printed[m].value());
+        face.rows.push_back(std::move(r));
+    }
+    {
+        Row r = rateRow("確率変動割合 (printed)", {486, 1000},
+                        proportion(total(t, &ModeTally::kakuhenHits), hits, 0.486),
+                        Style::Decimal, "theory 17/35 = 0.4857");
+        r.theoryText = "48.6/100";
+        face.rows.push_back(std::move(r));
+    }
+    tables.push_back(std::move(face));
+
+    constexpr const char* kHitShowNames[kHitShows] = {
+        "ノーマルリーチ, direct",       "ノーマルリーチ, revival (復活)",
+        "プレミアム雨 super, direct",   "晴れ予告 super, direct",
+        "晴れ予告 super, revival (復活)", "名物群 super, direct",
+        "名物群 super, revival (復活)",
+    };
+    ReportTable shows = named("hit_presentations", "Hit presentations (share of hits)");
+    for (std::size_t i = 0; i < kHitShows; ++i) {
+        const Fraction p = theory::hitShow(static_cast<HitShow>(i));
+        shows.rows.push_back(rateRow(kHitShowNames[i], p,
+                                     proportion(n.hitShows[i] + k.hitShows[i], hits, p.value()),
+                                     Style::Decimal));
+    }
+    tables.push_back(std::move(shows));
+
+    constexpr const char* kMissShowNames[kMissShows] = {"ノーマルリーチ", "晴れ予告 super",
+                                                        "名物群 super"};
+    ReportTable missShows = named("miss_presentations", "Miss presentations (share of reaches that miss)");
+    for (std::size_t i = 0; i < kMissShows; ++i) {
+        const Fraction p = theory::missShow(static_cast<MissShow>(i));
+        missShows.rows.push_back(
+            rateRow(kMissShowNames[i], p,
+                    proportion(n.missShows[i] + k.missShows[i], misses, p.value()),
+                    Style::Decimal));
+    }
+    tables.push_back(std::move(missShows));
+
+    // Reach presentations first, then the notices that can come with any of them.
+    constexpr std::pair<Notice, const char*> kReliability[] = {
+        {Notice::NormalReach, "ノーマルリーチ (normal reach)"},
+        {Notice::WeatherSuper, "晴れ予告 super reach"},
+        {Notice::Parade, "名物群 super reach (parade)"},
+        {Notice::Weather, "晴れ予告 (weather notice, any reach)"},
+        {Notice::PremiumRain, "プレミアム雨 (premium rain)"},
+        {Notice::PremiumEmblem, "プレミアムＳ (premium emblem)"},
+    };
+    ReportTable reliability = named(
+        "reliability", "信頼度: hits among the reaches that show the presentation or notice");
+    for (Mode m : {kNormal, kKakuhen}) {
+        const ModeTally& mt = t.mode[m];
+        for (const auto& [notice, name] : kReliability) {
+            const auto i = static_cast<std::size_t>(notice);
+            const Fraction p = theory::reliability(notice, m);
+            reliability.rows.push_back(
+                rateRow(std::string(name) + ", " + (m == kNormal ? "通常時" : "確変中"), p,
+                        proportion(mt.noticeHits[i], mt.noticeReaches[i], p.value()),
+                        Style::Percent));
+        }
+    }
+    reliability.lines.push_back(
+        "晴れ予告 counts every reach that shows the notice, the normal-reach misses where it");
+    reliability.lines.push_back(
+        "promises nothing included; 晴れ予告 super counts the super reaches it announces.");
+    tables.push_back(std::move(reliability));
+
+    ReportTable chains = named("chains", "連チャン: hits per kakuhen chain (from a hit in normal mode "
+                                 "to the first normal-type hit)");
+    const double q = theory::kakuhenShareOfHits().value();
+    chains.rows.push_back(rateRow("mean chain length", theory::meanChainLength(),
+                                  histogramMean(t.streaks, std::sqrt(q) / (1 - q)),
+                                  Style::Decimal));
+    const std::uint64_t chainCount = histogramTotal(t.streaks);
+    // A chain reaches 5 when its first four hits are all kakuhen-type.
+    const Fraction qf = theory::kakuhenShareOfHits();
+    const Fraction fiveOrMore = qf * qf * qf * qf;
+    chains.rows.push_back(rateRow("chains of 5 連 or more", fiveOrMore,
+                                  proportion(histogramAtOrAbove(t.streaks, 5), chainCount,
+                                             fiveOrMore.value()),
+                                  Style::Percent));
+    chains.rows.back().theoryText = "(" + fractionText(qf) + ")^4 = " +
+                                    styled(fiveOrMore.value(), Style::Percent);
+    chains.lines.push_back(
+        count(chainCount) + " complete chains, longest " +
+        (chainCount == 0 ? std::string("-") : count(t.streaks.size() - 1) + " 連"));
+    tables.push_back(std::move(chains));
+
+    ReportTable drought = named("hamari",
+                        "はまり: spins from the last hit (or the first spin) to a hit in normal "
+                        "mode, up to and including the hit");
+    const std::vector<std::uint64_t>& hn = n.spinsToHit;
+    for (double pct : {0.25, 0.5, 0.75, 0.9, 0.99, 0.999})
+        drought.rows.push_back(percentileRow(hn, kNormal, pct));
+    const std::uint64_t stretches = histogramTotal(hn);
+    for (std::uint64_t deep : {300u, 500u}) {
+        const double p = theory::spinsToHitAtLeast(kNormal, deep);
+        Row r = rateRow(count(deep) + " はまり or deeper (" + count(deep) + "+ spins to a hit)",
+                        {0, 1}, proportion(histogramAtOrAbove(hn, deep), stretches, p),
+                        Style::Percent);
+        r.theoryText = format("%.2f %%", 100 * p);
+        r.theory = p;
+        drought.rows.push_back(std::move(r));
+    }
+    for (Mode m : {kNormal, kKakuhen}) {
+        const double p = theory::hitPerSpin(m).value();
+        drought.rows.push_back(rateRow(std::string("mean, ") + kModeNames[m],
+                                       Fraction{1, 1} / theory::hitPerSpin(m),
+                                       histogramMean(t.mode[m].spinsToHit, std::sqrt(1 - p) / p),
+                                       Style::Decimal));
+    }
+    drought.rows.push_back(percentileRow(k.spinsToHit, kKakuhen, 0.5));
+    drought.rows.back().label = "median, kakuhen";
+    drought.lines.push_back(
+        "A percentile's z tests the share of stretches at or below the theory's value.");
+    tables.push_back(std::move(drought));
+    return tables;
+}
+
+}  // namespace sorayu::sim
