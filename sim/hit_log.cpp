@@ -4,8 +4,8 @@ namespace sorayu::sim {
 
 const char* hitShowToken(HitShow s) {
     constexpr const char* kTokens[kHitShows] = {
-        "normal_direct",  "normal_revival", "premium_rain",  "weather_direct",
-        "weather_revival", "parade_direct", "parade_revival",
+        "normal_direct",   "normal_revival", "premium_rain",   "weather_direct",
+        "weather_revival", "parade_direct",  "parade_revival",
     };
     return kTokens[static_cast<std::size_t>(s)];
 }

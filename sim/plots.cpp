@@ -55,7 +55,8 @@ std::string slumpSvg(const Tally& t) {
     }
     const double n = static_cast<double>(s.spins());
     const double slope = theory::pointsPerSpin().value();
-    const double sd = std::sqrt(chainVariancePerSpin(theory::chainModel(), theory::pointsOfASpin()));
+    const double sd =
+        std::sqrt(chainVariancePerSpin(theory::chainModel(), theory::pointsOfASpin()));
     // The theory line and the band where 95 % of runs stay at each spin count.
     std::vector<std::pair<double, double>> lower, upper;
     for (int i = 0; i <= kBandPoints; ++i) {
@@ -91,7 +92,8 @@ std::string spinsToHitSvg(const Tally& t) {
         measured.emplace_back(static_cast<double>(k), static_cast<double>(left) / dn);
         left -= k < h.size() ? h[k] : 0;
     }
-    if (!measured.empty()) measured.emplace_back(static_cast<double>(deepest + 1), measured.back().second);
+    if (!measured.empty())
+        measured.emplace_back(static_cast<double>(deepest + 1), measured.back().second);
     const double floor = total == 0 ? 1e-3 : std::min(1e-3, 0.5 / dn);
     for (std::uint64_t k = 1; k <= reach + 1; k += std::max<std::uint64_t>(1, reach / 400)) {
         const double p = theory::spinsToHitAtLeast(kNormal, k);
@@ -99,13 +101,13 @@ std::string spinsToHitSvg(const Tally& t) {
         expected.emplace_back(static_cast<double>(k), p);
     }
     SvgChart c("はまり: spins to a hit in normal mode", "spins from the last hit (k)",
-               "share of stretches of k spins or more", 0, static_cast<double>(reach + 1),
-               floor, 1);
+               "share of stretches of k spins or more", 0, static_cast<double>(reach + 1), floor,
+               1);
     c.logY();
     c.note(seedNote(t) + ", " + std::to_string(total) + " hits, median " +
            (total == 0 ? std::string("-") : std::to_string(histogramQuantile(h, 0.5))) +
-           " (theory " + std::to_string(theory::spinsToHitQuantile(kNormal, 0.5)) +
-           "), deepest " + (total == 0 ? std::string("-") : std::to_string(deepest)));
+           " (theory " + std::to_string(theory::spinsToHitQuantile(kNormal, 0.5)) + "), deepest " +
+           (total == 0 ? std::string("-") : std::to_string(deepest)));
     const Fraction p = theory::hitPerSpin(kNormal);
     c.line(expected, kTheory,
            "theory: (1 − " + fractionText(p) + ")^(k−1), odds " + oddsText(p.value()), true);

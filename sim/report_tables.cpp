@@ -41,8 +41,7 @@ std::uint64_t total(const Tally& t, std::uint64_t ModeTally::*field) {
     return t.mode[kNormal].*field + t.mode[kKakuhen].*field;
 }
 
-Row rateRow(std::string label, Fraction theory, const Measured& m, Style s,
-            std::string note = "") {
+Row rateRow(std::string label, Fraction theory, const Measured& m, Style s, std::string note = "") {
     Row r;
     r.label = std::move(label);
     r.theoryText = theoryText(theory, s);
@@ -92,8 +91,8 @@ Measured payoutRatio(const Tally& t) {
     const double value =
         pay * static_cast<double>(t.hits()) / (cost * static_cast<double>(normalSpins));
     auto spreadOf = [&](const ChainModel& m, double ratio) {
-        const SpinValue f = {{{-ratio * cost, pay - ratio * cost, pay - ratio * cost},
-                              {0, pay, pay}}};
+        const SpinValue f = {
+            {{-ratio * cost, pay - ratio * cost, pay - ratio * cost}, {0, pay, pay}}};
         const double in = cost * (1 - m.kakuhenShareOfSpins());
         return std::sqrt(chainVariancePerSpin(m, f) / static_cast<double>(t.spins)) / in;
     };
@@ -191,8 +190,8 @@ std::size_t ReportTable::flagged() const {
 }
 
 std::size_t ReportTable::measuredRows() const {
-    return static_cast<std::size_t>(std::count_if(
-        rows.begin(), rows.end(), [](const Row& r) { return r.measured.valid; }));
+    return static_cast<std::size_t>(
+        std::count_if(rows.begin(), rows.end(), [](const Row& r) { return r.measured.valid; }));
 }
 
 std::vector<CounterLine> dataCounter(const Tally& t) {
@@ -219,16 +218,15 @@ std::vector<CounterLine> dataCounter(const Tally& t) {
                      count(total(t, &ModeTally::reLotteries)) + ")",
                  "17 / 18"});
     c.push_back({"最大はまり (longest drought)", t.spins == 0 ? "-" : count(t.longestDrought), ""});
-    c.push_back({t.runs > 1 ? "現在はまり (current drought, first run)"
-                            : "現在はまり (current drought)",
-                 count(t.currentDrought), ""});
+    c.push_back(
+        {t.runs > 1 ? "現在はまり (current drought, first run)" : "現在はまり (current drought)",
+         count(t.currentDrought), ""});
     c.push_back({"最大連チャン (longest chain)",
                  chains == 0 ? "-" : count(t.streaks.size() - 1) + " 連", ""});
     c.push_back({"平均連チャン (mean chain)",
                  chains == 0 ? "-" : format("%.2f 連", histogramMean(t.streaks, 0).value),
                  format("%.2f 連", chain.value())});
-    c.push_back({"機械割 (payout ratio)",
-                 ratio.valid ? format("%.1f %%", 100 * ratio.value) : "-",
+    c.push_back({"機械割 (payout ratio)", ratio.valid ? format("%.1f %%", 100 * ratio.value) : "-",
                  format("%.1f %%", 100 * theory::payoutRatio().value())});
     c.push_back({"ポイント (差玉)", signedCount(t.values[cell::kPoints]),
                  format("%+.0f", theory::pointsPerSpin().value() * static_cast<double>(t.spins))});
@@ -236,15 +234,14 @@ std::vector<CounterLine> dataCounter(const Tally& t) {
 }
 
 std::vector<std::pair<std::string, std::string>> boardCells(const Tally& t) {
-    constexpr std::pair<int, int> kPairs[] = {{0, 10}, {7, 11}, {8, 12},  {9, 13},  {1, 14},
-                                              {2, 15}, {3, 16}, {4, 17},  {5, 18},  {6, 19},
+    constexpr std::pair<int, int> kPairs[] = {{0, 10},  {7, 11},  {8, 12},  {9, 13}, {1, 14},
+                                              {2, 15},  {3, 16},  {4, 17},  {5, 18}, {6, 19},
                                               {20, 21}, {22, 23}, {24, 25}, {26, 27}};
     std::vector<std::pair<std::string, std::string>> cells;
     for (const auto& [caption, value] : kPairs) {
         cells.emplace_back(t.board[static_cast<std::size_t>(caption)],
-                           value == cell::kDrought
-                               ? std::to_string(t.currentDrought)
-                               : t.board[static_cast<std::size_t>(value)]);
+                           value == cell::kDrought ? std::to_string(t.currentDrought)
+                                                   : t.board[static_cast<std::size_t>(value)]);
     }
     return cells;
 }
@@ -260,28 +257,24 @@ std::vector<ReportTable> reportTables(const Tally& t) {
     for (Mode m : {kNormal, kKakuhen}) {
         const ModeTally& mt = t.mode[m];
         const std::string name = kModeNames[m];
-        rates.rows.push_back(rateRow("reach per spin, " + name, theory::reachPerSpin(m),
-                                     proportion(mt.reaches, mt.spins,
-                                                theory::reachPerSpin(m).value()),
-                                     Style::Odds));
-        rates.rows.push_back(rateRow("hit per reach, " + name, theory::hitPerReach(m),
-                                     proportion(mt.hits, mt.reaches,
-                                                theory::hitPerReach(m).value()),
-                                     Style::Odds));
-        rates.rows.push_back(rateRow("大当たり確率 (hit per spin), " + name,
-                                     theory::hitPerSpin(m),
+        rates.rows.push_back(rateRow(
+            "reach per spin, " + name, theory::reachPerSpin(m),
+            proportion(mt.reaches, mt.spins, theory::reachPerSpin(m).value()), Style::Odds));
+        rates.rows.push_back(
+            rateRow("hit per reach, " + name, theory::hitPerReach(m),
+                    proportion(mt.hits, mt.reaches, theory::hitPerReach(m).value()), Style::Odds));
+        rates.rows.push_back(rateRow("大当たり確率 (hit per spin), " + name, theory::hitPerSpin(m),
                                      proportion(mt.hits, mt.spins, theory::hitPerSpin(m).value()),
                                      Style::Odds, m == kNormal ? "face: 1/58.14" : "face: 1/7.41"));
     }
-    rates.rows.push_back(rateRow("確変 share of hits (kakuhen type)", theory::kakuhenShareOfHits(),
-                                 proportion(total(t, &ModeTally::kakuhenHits), hits,
-                                            theory::kakuhenShareOfHits().value()),
-                                 Style::Decimal, "face: 48.6/100"));
-    rates.rows.push_back(rateRow("再抽選 share of hits (re-lottery)",
-                                 theory::reLotteryShareOfHits(),
-                                 proportion(total(t, &ModeTally::reLotteries), hits,
-                                            theory::reLotteryShareOfHits().value()),
-                                 Style::Decimal));
+    rates.rows.push_back(rateRow(
+        "確変 share of hits (kakuhen type)", theory::kakuhenShareOfHits(),
+        proportion(total(t, &ModeTally::kakuhenHits), hits, theory::kakuhenShareOfHits().value()),
+        Style::Decimal, "face: 48.6/100"));
+    rates.rows.push_back(rateRow(
+        "再抽選 share of hits (re-lottery)", theory::reLotteryShareOfHits(),
+        proportion(total(t, &ModeTally::reLotteries), hits, theory::reLotteryShareOfHits().value()),
+        Style::Decimal));
     rates.rows.push_back(rateRow("プレミアムＳ share of hits (emblem)",
                                  theory::premiumEmblemShareOfHits(),
                                  proportion(total(t, &ModeTally::premiumEmblems), hits,
@@ -294,10 +287,11 @@ std::vector<ReportTable> reportTables(const Tally& t) {
                                  Style::Decimal));
     tables.push_back(std::move(rates));
 
-    ReportTable play = named("play", "Over all spins: the modes come in runs, and the errors allow for it");
-    const double points = static_cast<double>(theory::kPayoutPoints) * static_cast<double>(hits) -
-                          static_cast<double>(theory::kSpinCostPoints) *
-                              static_cast<double>(n.spins);
+    ReportTable play =
+        named("play", "Over all spins: the modes come in runs, and the errors allow for it");
+    const double points =
+        static_cast<double>(theory::kPayoutPoints) * static_cast<double>(hits) -
+        static_cast<double>(theory::kSpinCostPoints) * static_cast<double>(n.spins);
     play.rows.push_back(rateRow("大当たり確率, all spins", theory::hitPerSpinOverall(),
                                 perSpin(t, static_cast<double>(hits), kHit), Style::Odds));
     play.rows.push_back(rateRow("share of spins in kakuhen mode", theory::kakuhenShareOfSpins(),
@@ -309,7 +303,8 @@ std::vector<ReportTable> reportTables(const Tally& t) {
                                 payoutRatio(t), Style::Percent));
     tables.push_back(std::move(play));
 
-    ReportTable face = named("face", "盤面表記: the odds printed on the face, tested against the data");
+    ReportTable face =
+        named("face", "盤面表記: the odds printed on the face, tested against the data");
     face.testsPrintedFigures = true;
     const Fraction printed[] = {{100, 5814}, {100, 741}};
     for (Mode m : {kNormal, kKakuhen}) {
@@ -322,16 +317,16 @@ std::vector<ReportTable> reportTables(const Tally& t) {
     }
     {
         Row r = rateRow("確率変動割合 (printed)", {486, 1000},
-                        proportion(total(t, &ModeTally::kakuhenHits), hits, 0.486),
-                        Style::Decimal, "theory 17/35 = 0.4857");
+                        proportion(total(t, &ModeTally::kakuhenHits), hits, 0.486), Style::Decimal,
+                        "theory 17/35 = 0.4857");
         r.theoryText = "48.6/100";
         face.rows.push_back(std::move(r));
     }
     tables.push_back(std::move(face));
 
     constexpr const char* kHitShowNames[kHitShows] = {
-        "ノーマルリーチ, direct",       "ノーマルリーチ, revival (復活)",
-        "プレミアム雨 super, direct",   "晴れ予告 super, direct",
+        "ノーマルリーチ, direct",         "ノーマルリーチ, revival (復活)",
+        "プレミアム雨 super, direct",     "晴れ予告 super, direct",
         "晴れ予告 super, revival (復活)", "名物群 super, direct",
         "名物群 super, revival (復活)",
     };
@@ -346,13 +341,13 @@ std::vector<ReportTable> reportTables(const Tally& t) {
 
     constexpr const char* kMissShowNames[kMissShows] = {"ノーマルリーチ", "晴れ予告 super",
                                                         "名物群 super"};
-    ReportTable missShows = named("miss_presentations", "Miss presentations (share of reaches that miss)");
+    ReportTable missShows =
+        named("miss_presentations", "Miss presentations (share of reaches that miss)");
     for (std::size_t i = 0; i < kMissShows; ++i) {
         const Fraction p = theory::missShow(static_cast<MissShow>(i));
-        missShows.rows.push_back(
-            rateRow(kMissShowNames[i], p,
-                    proportion(n.missShows[i] + k.missShows[i], misses, p.value()),
-                    Style::Decimal));
+        missShows.rows.push_back(rateRow(
+            kMissShowNames[i], p, proportion(n.missShows[i] + k.missShows[i], misses, p.value()),
+            Style::Decimal));
     }
     tables.push_back(std::move(missShows));
 
@@ -365,17 +360,16 @@ std::vector<ReportTable> reportTables(const Tally& t) {
         {Notice::PremiumRain, "プレミアム雨 (premium rain)"},
         {Notice::PremiumEmblem, "プレミアムＳ (premium emblem)"},
     };
-    ReportTable reliability = named(
-        "reliability", "信頼度: hits among the reaches that show the presentation or notice");
+    ReportTable reliability =
+        named("reliability", "信頼度: hits among the reaches that show the presentation or notice");
     for (Mode m : {kNormal, kKakuhen}) {
         const ModeTally& mt = t.mode[m];
         for (const auto& [notice, name] : kReliability) {
             const auto i = static_cast<std::size_t>(notice);
             const Fraction p = theory::reliability(notice, m);
-            reliability.rows.push_back(
-                rateRow(std::string(name) + ", " + (m == kNormal ? "通常時" : "確変中"), p,
-                        proportion(mt.noticeHits[i], mt.noticeReaches[i], p.value()),
-                        Style::Percent));
+            reliability.rows.push_back(rateRow(
+                std::string(name) + ", " + (m == kNormal ? "通常時" : "確変中"), p,
+                proportion(mt.noticeHits[i], mt.noticeReaches[i], p.value()), Style::Percent));
         }
     }
     reliability.lines.push_back(
@@ -384,8 +378,9 @@ std::vector<ReportTable> reportTables(const Tally& t) {
         "promises nothing included; 晴れ予告 super counts the super reaches it announces.");
     tables.push_back(std::move(reliability));
 
-    ReportTable chains = named("chains", "連チャン: hits per kakuhen chain (from a hit in normal mode "
-                                 "to the first normal-type hit)");
+    ReportTable chains = named("chains",
+                               "連チャン: hits per kakuhen chain (from a hit in normal mode "
+                               "to the first normal-type hit)");
     const double q = theory::kakuhenShareOfHits().value();
     chains.rows.push_back(rateRow("mean chain length", theory::meanChainLength(),
                                   histogramMean(t.streaks, std::sqrt(q) / (1 - q)),
@@ -394,39 +389,39 @@ std::vector<ReportTable> reportTables(const Tally& t) {
     // A chain reaches 5 when its first four hits are all kakuhen-type.
     const Fraction qf = theory::kakuhenShareOfHits();
     const Fraction fiveOrMore = qf * qf * qf * qf;
-    chains.rows.push_back(rateRow("chains of 5 連 or more", fiveOrMore,
-                                  proportion(histogramAtOrAbove(t.streaks, 5), chainCount,
-                                             fiveOrMore.value()),
-                                  Style::Percent));
-    chains.rows.back().theoryText = "(" + fractionText(qf) + ")^4 = " +
-                                    styled(fiveOrMore.value(), Style::Percent);
+    chains.rows.push_back(
+        rateRow("chains of 5 連 or more", fiveOrMore,
+                proportion(histogramAtOrAbove(t.streaks, 5), chainCount, fiveOrMore.value()),
+                Style::Percent));
+    chains.rows.back().theoryText =
+        "(" + fractionText(qf) + ")^4 = " + styled(fiveOrMore.value(), Style::Percent);
     chains.lines.push_back(
         count(chainCount) + " complete chains, longest " +
         (chainCount == 0 ? std::string("-") : count(t.streaks.size() - 1) + " 連"));
     tables.push_back(std::move(chains));
 
-    ReportTable drought = named("hamari",
-                        "はまり: spins from the last hit (or the first spin) to a hit in normal "
-                        "mode, up to and including the hit");
+    ReportTable drought =
+        named("hamari",
+              "はまり: spins from the last hit (or the first spin) to a hit in normal "
+              "mode, up to and including the hit");
     const std::vector<std::uint64_t>& hn = n.spinsToHit;
     for (double pct : {0.25, 0.5, 0.75, 0.9, 0.99, 0.999})
         drought.rows.push_back(percentileRow(hn, kNormal, pct));
     const std::uint64_t stretches = histogramTotal(hn);
     for (std::uint64_t deep : {300u, 500u}) {
         const double p = theory::spinsToHitAtLeast(kNormal, deep);
-        Row r = rateRow(count(deep) + " はまり or deeper (" + count(deep) + "+ spins to a hit)",
-                        {0, 1}, proportion(histogramAtOrAbove(hn, deep), stretches, p),
-                        Style::Percent);
+        Row r =
+            rateRow(count(deep) + " はまり or deeper (" + count(deep) + "+ spins to a hit)", {0, 1},
+                    proportion(histogramAtOrAbove(hn, deep), stretches, p), Style::Percent);
         r.theoryText = format("%.2f %%", 100 * p);
         r.theory = p;
         drought.rows.push_back(std::move(r));
     }
     for (Mode m : {kNormal, kKakuhen}) {
         const double p = theory::hitPerSpin(m).value();
-        drought.rows.push_back(rateRow(std::string("mean, ") + kModeNames[m],
-                                       Fraction{1, 1} / theory::hitPerSpin(m),
-                                       histogramMean(t.mode[m].spinsToHit, std::sqrt(1 - p) / p),
-                                       Style::Decimal));
+        drought.rows.push_back(
+            rateRow(std::string("mean, ") + kModeNames[m], Fraction{1, 1} / theory::hitPerSpin(m),
+                    histogramMean(t.mode[m].spinsToHit, std::sqrt(1 - p) / p), Style::Decimal));
     }
     drought.rows.push_back(percentileRow(k.spinsToHit, kKakuhen, 0.5));
     drought.rows.back().label = "median, kakuhen";

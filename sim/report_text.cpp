@@ -65,7 +65,8 @@ void table(std::string& out, const ReportTable& tab) {
         char z[32] = "";
         if (r.measured.valid) std::snprintf(z, sizeof z, "%+7.2f", r.z());
         std::string mark;
-        if (r.flagged()) mark = tab.testsPrintedFigures ? "  <<< rejected at 4σ" : "  <<< beyond 4σ";
+        if (r.flagged())
+            mark = tab.testsPrintedFigures ? "  <<< rejected at 4σ" : "  <<< beyond 4σ";
         std::string line = "  " + padded(r.label, kLabelWidth) + " " +
                            padded(r.theoryText, kTheoryWidth) + " " +
                            padded(measuredText(r.measured, r.style), kMeasuredWidth) + " " +
@@ -87,11 +88,12 @@ void table(std::string& out, const ReportTable& tab) {
     } else if (rows != 0) {
         const double chance = chanceOfAlarms(flagged == 0 ? 1 : flagged, rows);
         if (flagged == 0) {
-            printf(out, "  No row beyond 4σ (a correct machine shows one in about 1 run of %.0f).\n",
+            printf(out,
+                   "  No row outside 4σ (a correct machine shows one in about 1 run of %.0f).\n",
                    1 / chance);
         } else {
             printf(out,
-                   "  %zu of %zu rows beyond 4σ: a correct machine shows as many in about 1 run "
+                   "  %zu of %zu rows outside 4σ: a correct machine shows as many in about 1 run "
                    "of %.3g.\n",
                    flagged, rows, 1 / chance);
         }

@@ -46,7 +46,8 @@ void SpinWatch::finish() {
     tally_.currentDrought = static_cast<std::uint64_t>(value(cell::kDrought));
     std::uint64_t longest = tally_.currentDrought;
     for (const ModeTally& mt : tally_.mode)
-        if (!mt.spinsToHit.empty()) longest = std::max<std::uint64_t>(longest, mt.spinsToHit.size() - 1);
+        if (!mt.spinsToHit.empty())
+            longest = std::max<std::uint64_t>(longest, mt.spinsToHit.size() - 1);
     tally_.longestDrought = longest;
 }
 
@@ -65,8 +66,7 @@ void SpinWatch::closeSpin() {
         const bool emblem = had(ticked_, T::Pre1);
         const bool normalReach =
             had(ticked_, T::Hit1) || had(ticked_, T::Hit2) || had(ticked_, T::Out1);
-        const bool shown[kNotices] = {normalReach, sun,    parade,
-                                      rain,        emblem, sun && !normalReach};
+        const bool shown[kNotices] = {normalReach, sun, parade, rain, emblem, sun && !normalReach};
         for (std::size_t i = 0; i < kNotices; ++i) {
             if (!shown[i]) continue;
             ++mt.noticeReaches[i];

@@ -17,8 +17,8 @@ constexpr double kExactTailVariance = 1e6;
 double logPmf(std::uint64_t k, std::uint64_t n, double p) {
     const double dk = static_cast<double>(k);
     const double dn = static_cast<double>(n);
-    return std::lgamma(dn + 1) - std::lgamma(dk + 1) - std::lgamma(dn - dk + 1) +
-           dk * std::log(p) + (dn - dk) * std::log1p(-p);
+    return std::lgamma(dn + 1) - std::lgamma(dk + 1) - std::lgamma(dn - dk + 1) + dk * std::log(p) +
+           (dn - dk) * std::log1p(-p);
 }
 
 // log Q(z), Q the upper tail of the standard normal; asymptotic far out.
@@ -57,8 +57,9 @@ Measured proportion(std::uint64_t k, std::uint64_t n, double p) {
     Measured m;
     m.value = v;
     m.sigma = std::sqrt(p * (1 - p) / dn);
-    m.lo = std::max(0.0, centre - half);
-    m.hi = std::min(1.0, centre + half);
+    // At 0 or n the bound is exact: rounding must not leave the measured share outside.
+    m.lo = k == 0 ? 0.0 : std::clamp(centre - half, 0.0, v);
+    m.hi = k == n ? 1.0 : std::clamp(centre + half, v, 1.0);
     m.valid = true;
     m.binomial = true;
     m.k = k;
@@ -146,8 +147,7 @@ double zScore(const Measured& m, double theory) {
     const double dn = static_cast<double>(m.n);
     if (dn * theory * (1 - theory) > kExactTailVariance) return z;
     const bool above = static_cast<double>(m.k) > dn * theory;
-    const double logTail =
-        above ? logUpperTail(m.k, m.n, theory) : logLowerTail(m.k, m.n, theory);
+    const double logTail = above ? logUpperTail(m.k, m.n, theory) : logLowerTail(m.k, m.n, theory);
     const double exact = zForLogTail(logTail);
     if (exact == 0) return 0;  // no sign on a count at the centre
     return above ? exact : -exact;

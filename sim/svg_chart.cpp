@@ -125,8 +125,8 @@ void SvgChart::dots(const std::vector<std::pair<double, double>>& xy, const std:
 }
 
 void SvgChart::band(const std::vector<std::pair<double, double>>& lower,
-                    const std::vector<std::pair<double, double>>& upper,
-                    const std::string& colour, const std::string& legend) {
+                    const std::vector<std::pair<double, double>>& upper, const std::string& colour,
+                    const std::string& legend) {
     body_ += "<polygon fill=\"" + colour + "\" fill-opacity=\"0.15\" stroke=\"none\" points=\"";
     for (const auto& [x, y] : lower)
         body_ += num(px(x)) + "," + num(py(y)) + " ";

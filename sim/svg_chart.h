@@ -24,8 +24,8 @@ class SvgChart {
     void band(const std::vector<std::pair<double, double>>& lower,
               const std::vector<std::pair<double, double>>& upper, const std::string& colour,
               const std::string& legend);
-    void note(const std::string& text);  // a line under the title
-    void logY() { logY_ = true; }        // y on a log scale; yMin must be above 0
+    void note(const std::string& text);    // a line under the title
+    void logY() { logY_ = true; }          // y on a log scale; yMin must be above 0
     void countsOnX() { countsX_ = true; }  // whole-number x ticks, the first at 1
 
     std::string svg() const;

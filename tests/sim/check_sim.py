@@ -93,6 +93,11 @@ BAD = [
     (["--what"], "unknown option '--what'"),
     (["spins"], "unexpected argument"),
     (["--trace", "-", "--json"], "stdout"),
+    # The per-run count once overflowed to 0 spins; a trillion spins ran out of memory.
+    (["--spins", "18446744073709551615", "--jobs", "2"], "too large"),
+    (["--spins", "18446744073709551614", "--jobs", "3"], "too large"),
+    (["--spins", "1000000000000", "--plots", "p"], "too large"),
+    (["--hits", "h.csv", "--jobs", "2"], "--hits"),
 ]
 
 
@@ -105,8 +110,22 @@ def bad_arguments():
         check(p.stdout == "", f"{args}: wrote to stdout")
 
 
+def plots_folder():
+    # Checked before play, with the system's reason: a run this long would time out.
+    with tempfile.TemporaryDirectory() as d:
+        file = os.path.join(d, "file")
+        open(file, "w").close()
+        for where in [file, os.path.join(file, "sub")]:
+            p = run("--spins", "100000000000", "--plots", where, expect=1)
+            check(p.stdout == "", f"{where}: wrote to stdout")
+            check(f"cannot write the plots into {where}: Not a directory" in p.stderr,
+                  f"{where}: {p.stderr!r}")
+
+
 def help_and_version():
-    check(run("--help").stdout.startswith("usage: sorayu-sim"), "--help")
+    usage = run("--help").stdout
+    check(usage.startswith("usage: sorayu-sim"), "--help")
+    check("100000000000" in usage and "--hits" in usage, "--help lacks the limit or --hits")
     check(run("--version").stdout.startswith("sorayu-sim "), "--version")
 
 
@@ -133,17 +152,82 @@ def pinned():
 
 def text_report():
     out = run("--spins", "20000", "--seed", "3").stdout
-    for part in ["seed 3", "総回転数", "信頼度", "連チャン", "1/58.14", "1/7.41", "25/1512", "8/63"]:
+    for part in ["seed 3", "総回転数", "信頼度", "連チャン", "1/58.14", "1/7.41", "25/1512", "8/63",
+                 "データカウンター", "大当たり回数", "最大はまり", "現在はまり", "機械割", "108.1 %",
+                 "1/60.48", "晴れ予告 super", "1/9 = 11.1 %", "1/3 = 33.3 %", "はまり",
+                 "415", "500 はまり", "盤面表記", "outside 4σ"]:
         check(part in out, f"the report lacks {part}")
     check("beyond 4σ" not in out, "a rate of a seeded run is beyond 4σ")
+    # Short runs: the kakuhen share once ignored that kakuhen spins come in runs and
+    # flagged half of these seeds.
+    for spins, seeds in [("3000", range(1, 13)), ("9000", range(1, 13))]:
+        for seed in seeds:
+            out = run("--spins", spins, "--seed", str(seed)).stdout
+            check("beyond 4σ" not in out, f"--spins {spins} --seed {seed} is flagged")
+            check("points per spin" in out and " - " not in out.split("points per spin")[1][:60],
+                  f"--spins {spins}: points per spin without an interval")
+    # One spin: nothing measured is printed as if it were.
+    one = run("--spins", "1", "--seed", "5").stdout
+    check("±" not in one, "an interval as ± at one spin")
+    check("1 complete chains" not in one and "longest -" in one, "chains made up at one spin")
+
+
+def json_report():
+    r = report("--spins", "4000", "--seed", "5", "--jobs", "2")
+    first = report("--spins", "2000", "--seed", "5")
+    second = report("--spins", "2000", "--seed", "6")
+    check(len(r["board"]) == 28, "the flat board stays")
+    # The current drought is not a count: the first run's, not the sum.
+    check(r["board_cells"]["現在はまり数"] == first["board"][11],
+          f"drought {r['board_cells']['現在はまり数']}, first run {first['board'][11]}")
+    check(int(r["board"][11]) == int(first["board"][11]) + int(second["board"][11]),
+          "the flat board changed its drought cell")
+    check(r["board_cells"]["総回転数"] == "4000", "board cells")
+    check(r["counter"]["総回転数"] == "4000" and "機械割 (payout ratio)" in r["counter"], "counter")
+    check(r["counter_theory"]["機械割 (payout ratio)"] == "108.1 %", "machine ratio theory")
+    for key, table in r["tables"].items():
+        for row in table["rows"]:
+            for field in ["label", "theory", "theory_text", "measured", "ci95", "z",
+                          "beyond_4_sigma"]:
+                check(field in row, f"{key}: {row.get('label')} lacks {field}")
+    labels = [row["label"] for row in r["tables"]["reliability"]["rows"]]
+    check(any("晴れ予告 super" in l for l in labels), "no weather super reliability")
+
+
+def trace_stdout():
+    p = run("--spins", "3", "--seed", "1", "--trace", "-")
+    for line in p.stdout.splitlines():
+        parts = line.split()
+        check(parts[0].isdigit() and (len(parts) == 2 or parts[1] == "draw"),
+              f"stdout is not only the trace: {line!r}")
+    check("データカウンター" in p.stderr, "the report is not on stderr")
+
+
+def hits_csv():
+    with tempfile.TemporaryDirectory() as d:
+        path = os.path.join(d, "hits.csv")
+        r = report("--spins", "3000", "--seed", "5", "--hits", path)
+        lines = open(path).read().splitlines()
+    check(lines[0] == "spin,since_last_hit,mode,presentation,type,chain,points", lines[0])
+    hits = r["normal"]["hits"] + r["kakuhen"]["hits"]
+    check(len(lines) == hits + 1, f"{len(lines) - 1} lines for {hits} hits")
 
 
 def plots():
     with tempfile.TemporaryDirectory() as d:
         run("--spins", "20000", "--seed", "3", "--plots", os.path.join(d, "p"))
+        texts = {}
         for name in ["slump.svg", "spins-to-hit.svg", "streaks.svg"]:
-            text = open(os.path.join(d, "p", name)).read()
+            text = texts[name] = open(os.path.join(d, "p", name)).read()
             check(text.startswith("<svg") and text.rstrip().endswith("</svg>"), name)
+        check("±2σ" in texts["slump.svg"] and "<polygon" in texts["slump.svg"], "no band")
+        check(all(f">{t}<" in texts["spins-to-hit.svg"] for t in ["0.001", "0.01", "0.1"]),
+          "spins to hit not on a log scale")
+        check("expected chains" in texts["streaks.svg"], "streak legend")
+        check('text-anchor="middle">1</text>' in texts["streaks.svg"], "streak axis lacks 1")
+        # One spin: no hit, no chain, still three plots.
+        run("--spins", "1", "--seed", "3", "--plots", os.path.join(d, "one"))
+        check(len(os.listdir(os.path.join(d, "one"))) == 3, "plots of one spin")
 
 
 globals()[sys.argv[2]]()

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "options.h"
+#include "run.h"
 
 namespace sorayu::sim {
 namespace {
@@ -29,6 +30,20 @@ TEST(Options, DefaultsAndEveryOption) {
     EXPECT_EQ(all.options.jobs, 3u);
     EXPECT_TRUE(all.options.json);
     EXPECT_EQ(all.options.plots, "out");
+
+    const Parsed most = parse({"--spins", "100000000000", "--hits", "-", "--trace=t.txt"});
+    ASSERT_TRUE(most.error.empty()) << most.error;
+    EXPECT_EQ(most.options.spins, kMaxSpins);
+    EXPECT_EQ(most.options.hits, "-");
+    EXPECT_TRUE(stdoutTaken(most.options));
+}
+
+TEST(Options, SpinsPerRunIsTheCeilingWithoutOverflow) {
+    EXPECT_EQ(spinsPerRun(10, 4), 3u);
+    EXPECT_EQ(spinsPerRun(9, 3), 3u);
+    EXPECT_EQ(spinsPerRun(1, 256), 1u);
+    EXPECT_EQ(spinsPerRun(18446744073709551615u, 2), 9223372036854775808u);
+    EXPECT_EQ(spinsPerRun(18446744073709551614u, 3), 6148914691236517205u);
 }
 
 struct Bad {
@@ -51,6 +66,15 @@ const Bad kBad[] = {
     {"TraceWithJobs", {"--trace", "t.txt", "--jobs", "2"}, "--trace"},
     {"TraceAndJsonOnStdout", {"--trace", "-", "--json"}, "stdout"},
     {"EmptyPlots", {"--plots="}, "--plots needs a value"},
+    // Once accepted: ceil(N/J) overflowed to a run of 0 spins, or the slump graph
+    // asked for 8 bytes a spin and aborted.
+    {"SpinsTopOf64Bits", {"--spins", "18446744073709551615", "--jobs", "2"}, "is too large"},
+    {"SpinsATrillion", {"--spins", "1000000000000", "--plots", "p"}, "is too large"},
+    {"SpinsBeyond64Bits", {"--spins", "99999999999999999999999"}, "is too large"},
+    {"SpinsOneAboveTheLimit", {"--spins", "100000000001"}, "at most 100000000000"},
+    {"HitsWithJobs", {"--hits", "h.csv", "--jobs", "2"}, "--hits follows one run"},
+    {"HitsAndJsonOnStdout", {"--hits", "-", "--json"}, "stdout"},
+    {"HitsAndTraceOnStdout", {"--hits", "-", "--trace", "-"}, "stdout"},
 };
 
 class BadArgs : public ::testing::TestWithParam<Bad> {};

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
 #include "flow/scoreboard.h"
 #include "run.h"
 #include "stats.h"
@@ -56,6 +60,54 @@ TEST(SpinWatch, ClassifiesEveryReachAsTheBoardCountsIt) {
         histogramTotal(t.mode[kNormal].spinsToHit) + histogramTotal(t.mode[kKakuhen].spinsToHit),
         t.hits());
     EXPECT_EQ(histogramTotal(t.streaks), value(t, cell::kNormalTypeHits));
+    // The weather notice's super reaches are the board's super reach hits and misses.
+    const auto weatherSuper = static_cast<std::size_t>(Notice::WeatherSuper);
+    EXPECT_EQ(both(t, [&](const ModeTally& m) { return m.noticeReaches[weatherSuper]; }),
+              value(t, cell::kWeatherSuperHits) + value(t, cell::kWeatherSuperMisses));
+    EXPECT_EQ(both(t, [&](const ModeTally& m) { return m.noticeHits[weatherSuper]; }),
+              value(t, cell::kWeatherSuperHits));
+    EXPECT_EQ(t.currentDrought, value(t, cell::kDrought));
+    EXPECT_GE(t.longestDrought, t.currentDrought);
+    EXPECT_EQ(t.longestDrought + 1,
+              std::max(t.mode[kNormal].spinsToHit.size(), t.mode[kKakuhen].spinsToHit.size()));
+}
+
+// The hit list: one line per hit, in spin order, agreeing with the board at the end.
+TEST(SpinWatch, WritesOneHitLinePerHit) {
+    std::FILE* csv = std::tmpfile();
+    ASSERT_NE(csv, nullptr);
+    RunConfig c;
+    c.seed = 11;
+    c.spins = 3000;
+    c.hits = csv;
+    const Tally t = runOne(c);
+    std::rewind(csv);
+    char line[256];
+    ASSERT_NE(std::fgets(line, sizeof line, csv), nullptr);
+    EXPECT_STREQ(line, "spin,since_last_hit,mode,presentation,type,chain,points\n");
+    std::uint64_t lines = 0, lastSpin = 0, spinsSeen = 0, kakuhen = 0;
+    long long points = 0;
+    while (std::fgets(line, sizeof line, csv) != nullptr) {
+        unsigned long long spin = 0, since = 0, chain = 0;
+        char mode[16], show[32], type[32];
+        ASSERT_EQ(std::sscanf(line, "%llu,%llu,%15[^,],%31[^,],%31[^,],%llu,%lld", &spin, &since,
+                              mode, show, type, &chain, &points),
+                  7)
+            << line;
+        EXPECT_GT(spin, lastSpin);
+        EXPECT_EQ(spin - lastSpin, since) << line;
+        EXPECT_GE(chain, 1u);
+        lastSpin = spin;
+        spinsSeen += since;
+        if (std::string(type) != "normal") ++kakuhen;
+        ++lines;
+    }
+    std::fclose(csv);
+    EXPECT_EQ(lines, t.hits());
+    EXPECT_EQ(kakuhen, value(t, cell::kKakuhenHits));
+    EXPECT_EQ(spinsSeen + t.currentDrought, t.spins);
+    // Points after the last hit, then 11 for each normal spin since.
+    EXPECT_GE(points, t.values[cell::kPoints]);
 }
 
 }  // namespace

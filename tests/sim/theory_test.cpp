@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
+#include "mode_chain.h"
 #include "theory.h"
 
 namespace sorayu::sim {
@@ -34,6 +38,18 @@ const Rate kRates[] = {
     {"WeatherKakuhen", [] { return theory::reliability(Notice::Weather, kKakuhen); }, {3, 13}},
     {"ParadeNormal", [] { return theory::reliability(Notice::Parade, kNormal); }, {3, 7}},
     {"ParadeKakuhen", [] { return theory::reliability(Notice::Parade, kKakuhen); }, {3, 4}},
+    // The super reach a weather notice announces: 6 hit shares against 6 miss shares,
+    // so its reliability is the mode's hit per reach.
+    {"WeatherSuperNormal",
+     [] { return theory::reliability(Notice::WeatherSuper, kNormal); },
+     {1, 9}},
+    {"WeatherSuperKakuhen",
+     [] { return theory::reliability(Notice::WeatherSuper, kKakuhen); },
+     {1, 3}},
+    // (3456·25/1512 + 425·8/63) / 3881 hits a spin: 1/34.929.
+    {"HitOverall", theory::hitPerSpinOverall, {1000, 34929}},
+    // 370 · 1000/34929 against 11 · 3456/3881: 108.14 %.
+    {"PayoutRatio", theory::payoutRatio, {23125, 21384}},
     {"RainAlwaysHits", [] { return theory::reliability(Notice::PremiumRain, kNormal); }, {1, 1}},
     {"EmblemAlwaysHits",
      [] { return theory::reliability(Notice::PremiumEmblem, kKakuhen); },
@@ -75,6 +91,85 @@ TEST(Theory, DistributionsSumToOneAndTheMedianSplitsTheGeometric) {
     for (std::uint64_t k = 1; k < 200; ++k)
         chains += theory::chainLengthProbability(k);
     EXPECT_NEAR(chains, 1.0, 1e-12);
+}
+
+struct Percentile {
+    Mode mode;
+    double share;
+    std::uint64_t spins;
+};
+
+// Spins to a hit in normal mode by which 25 ... 99.9 % of hits have come.
+const Percentile kPercentiles[] = {{kNormal, 0.25, 18}, {kNormal, 0.5, 42},   {kNormal, 0.75, 84},
+                                   {kNormal, 0.9, 139}, {kNormal, 0.99, 277}, {kNormal, 0.999, 415},
+                                   {kKakuhen, 0.5, 6}};
+
+TEST(Theory, SpinsToHitPercentilesAreTheLeastSpinsReachingTheShare) {
+    for (const Percentile& c : kPercentiles) {
+        EXPECT_EQ(theory::spinsToHitQuantile(c.mode, c.share), c.spins) << c.share;
+        EXPECT_GE(theory::spinsToHitAtMost(c.mode, c.spins), c.share);
+        EXPECT_LT(theory::spinsToHitAtMost(c.mode, c.spins - 1), c.share);
+    }
+    EXPECT_EQ(theory::spinsToHitQuantile(kNormal, 0.5), theory::spinsToHitMedian(kNormal));
+    // P(K >= k) is what is left after k - 1 misses.
+    EXPECT_NEAR(theory::spinsToHitAtLeast(kNormal, 300), std::pow(1 - 25.0 / 1512, 299), 1e-15);
+    EXPECT_NEAR(theory::spinsToHitAtLeast(kNormal, 1), 1.0, 1e-15);
+}
+
+// The variance of a sum over spins, worked out the long way: the chain of
+// (mode, outcome) pairs, its covariances lag by lag.
+double varianceByLags(const ChainModel& m, const SpinValue& f, int lags) {
+    constexpr int kStates = 6;  // mode * 3 + outcome
+    auto mode = [](int s) { return s / 3; };
+    auto next = [](int s) { return s % 3 == 2 ? 1 : (s % 3 == 1 ? 0 : s / 3); };
+    auto prob = [&](int s) { return m.outcomeProbability(s / 3, static_cast<Outcome>(s % 3)); };
+    auto value = [&](int s) {
+        return f[static_cast<std::size_t>(s / 3)][static_cast<std::size_t>(s % 3)];
+    };
+    const double k = m.kakuhenShareOfSpins();
+    std::vector<double> pi(kStates);
+    double mean = 0;
+    for (int s = 0; s < kStates; ++s) {
+        pi[static_cast<std::size_t>(s)] = (mode(s) == 1 ? k : 1 - k) * prob(s);
+        mean += pi[static_cast<std::size_t>(s)] * value(s);
+    }
+    double var = 0;
+    for (int s = 0; s < kStates; ++s)
+        var += pi[static_cast<std::size_t>(s)] * (value(s) - mean) * (value(s) - mean);
+    // h(s) = E[f(Y_j) - mean | Y_0 = s], stepped forward one lag at a time.
+    std::vector<double> h(kStates);
+    for (int s = 0; s < kStates; ++s)
+        h[static_cast<std::size_t>(s)] = value(s) - mean;
+    for (int lag = 1; lag <= lags; ++lag) {
+        std::vector<double> stepped(kStates, 0);
+        for (int s = 0; s < kStates; ++s)
+            for (int t = 0; t < kStates; ++t)
+                if (mode(t) == next(s))
+                    stepped[static_cast<std::size_t>(s)] +=
+                        prob(t) * h[static_cast<std::size_t>(t)];
+        h = stepped;
+        for (int s = 0; s < kStates; ++s)
+            var += 2 * pi[static_cast<std::size_t>(s)] * (value(s) - mean) *
+                   h[static_cast<std::size_t>(s)];
+    }
+    return var;
+}
+
+TEST(ModeChain, VarianceOfASumMatchesTheCovariancesLagByLag) {
+    const ChainModel m = theory::chainModel();
+    const SpinValue kInKakuhen = {{{0, 0, 0}, {1, 1, 1}}};
+    const SpinValue kHits = {{{0, 1, 1}, {0, 1, 1}}};
+    for (const SpinValue& f : {kInKakuhen, kHits, theory::pointsOfASpin()}) {
+        const double closed = chainVariancePerSpin(m, f);
+        EXPECT_NEAR(closed, varianceByLags(m, f, 3000), 1e-9 * closed);
+    }
+    // The share of kakuhen spins: k(1 - k)(1 + λ)/(1 - λ), λ = 1 - a - b.
+    const double k = theory::kakuhenShareOfSpins().value();
+    const double lambda = 1 - 25.0 / 1512 * 17 / 35 - 8.0 / 63 * 18 / 35;
+    EXPECT_NEAR(chainVariancePerSpin(m, kInKakuhen), k * (1 - k) * (1 + lambda) / (1 - lambda),
+                1e-12);
+    EXPECT_NEAR(chainMean(m, theory::pointsOfASpin()), theory::pointsPerSpin().value(), 1e-12);
+    EXPECT_NEAR(m.kakuhenShareOfSpins(), k, 1e-15);
 }
 
 }  // namespace
