@@ -136,7 +136,9 @@ ReportTable named(std::string key, std::string title) {
 }
 
 std::string signedCount(std::int64_t v) {
-    return (v > 0 ? "+" : "") + std::to_string(v);
+    char s[32];
+    std::snprintf(s, sizeof s, "%+lld", static_cast<long long>(v));
+    return s;
 }
 
 }  // namespace
@@ -168,8 +170,10 @@ std::string measuredText(const Measured& m, Style s) {
         return styled(m.value, s) + " [" + styled(m.hi, s) + ", " + styled(m.lo, s) + "]";
     }
     if (s == Style::Percent) {
-        return format("%.1f", 100 * m.value) + " % [" + format("%.1f", 100 * m.lo) + ", " +
-               format("%.1f", 100 * m.hi) + "]";
+        // Digits enough for the interval of a rare event (はまり of 500) to mean something.
+        const char* f = m.hi < 0.01 ? "%.3f" : (m.hi < 0.1 ? "%.2f" : "%.1f");
+        return format(f, 100 * m.value) + " % [" + format(f, 100 * m.lo) + ", " +
+               format(f, 100 * m.hi) + "]";
     }
     return styled(m.value, s) + " [" + styled(m.lo, s) + ", " + styled(m.hi, s) + "]";
 }

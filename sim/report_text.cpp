@@ -31,9 +31,9 @@ std::string padded(std::string_view s, std::size_t width) {
 constexpr std::size_t kLabelWidth = 46, kTheoryWidth = 24, kMeasuredWidth = 32;
 
 void counter(std::string& out, const Tally& t) {
-    out += padded("データカウンター", 72) + "theory\n";
+    out += padded("データカウンター", 80) + "theory\n";
     for (const CounterLine& line : dataCounter(t)) {
-        out += "  " + padded(line.caption, 40) + padded(line.value, 30) + line.theory;
+        out += "  " + padded(line.caption, 42) + padded(line.value, 36) + line.theory;
         while (!out.empty() && out.back() == ' ')
             out.pop_back();
         out += "\n";
