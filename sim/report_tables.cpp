@@ -220,7 +220,7 @@ std::vector<CounterLine> dataCounter(const Tally& t) {
     c.push_back({"確変 / 通常 (hit types)",
                  count(kakuhenHits) + " / " + count(t.hits() - kakuhenHits) + "  (再抽選 " +
                      count(total(t, &ModeTally::reLotteries)) + ")",
-                 "17 / 18"});
+                 "確変 " + theoryText(theory::kakuhenShareOfHits(), Style::Percent)});
     c.push_back({"最大はまり (longest drought)", t.spins == 0 ? "-" : count(t.longestDrought), ""});
     c.push_back(
         {t.runs > 1 ? "現在はまり (current drought, first run)" : "現在はまり (current drought)",
