@@ -47,6 +47,9 @@ void Tally::add(const Tally& o) {
     spins += o.spins;
     gameMs += o.gameMs;
     addArray(values, o.values);
+    // The current drought is where one machine stands, not a count: the merged
+    // board keeps the first run's, as the counter does.
+    values[static_cast<std::size_t>(cell::kDrought)] = static_cast<std::int64_t>(currentDrought);
     for (int c = 0; c < 28; ++c) {
         if (isValueCell(c))
             board[static_cast<std::size_t>(c)] =

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/scoreboard.h"
 #include "flow/timer_id.h"
 #include "slump.h"
 

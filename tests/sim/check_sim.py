@@ -180,8 +180,9 @@ def json_report():
     # The current drought is not a count: the first run's, not the sum.
     check(r["board_cells"]["現在はまり数"] == first["board"][11],
           f"drought {r['board_cells']['現在はまり数']}, first run {first['board'][11]}")
-    check(int(r["board"][11]) == int(first["board"][11]) + int(second["board"][11]),
-          "the flat board changed its drought cell")
+    check(r["board"][11] == first["board"][11],
+          f"the flat board's drought {r['board'][11]} is not the first run's "
+          f"{first['board'][11]} (second run {second['board'][11]})")
     check(r["board_cells"]["総回転数"] == "4000", "board cells")
     check(r["counter"]["総回転数"] == "4000" and "機械割 (payout ratio)" in r["counter"], "counter")
     check(r["counter_theory"]["機械割 (payout ratio)"] == "108.1 %", "machine ratio theory")
