@@ -34,7 +34,8 @@ TEST(LongRun, BooksBalanceAndSomeTimerOfPlayIsAlwaysOn) {
     m.pressStart();
     while (spins < kSpins) {
         const auto due = m.nextDue();
-        ASSERT_TRUE(due.has_value());
+        ASSERT_TRUE(due.has_value())
+            << "nothing is due at " << m.now() << " ms; timers on: " << test::timersOn(m);
         m.advanceTo(*due);
         ASSERT_TRUE(deadline.kept(m));
         ASSERT_TRUE(playTimerOn(m)) << "play stalled at " << m.now() << " ms";
