@@ -2,8 +2,9 @@
 // Every element of the face by its design name: arrays are a group plus an index.
 
 #include <array>
-#include <cassert>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace sorayu {
@@ -73,9 +74,16 @@ struct ElementId {
     friend constexpr bool operator==(ElementId, ElementId) = default;
 };
 
+[[noreturn]] inline void noSuchElement(const GroupInfo& info, int i) {
+    throw std::out_of_range(std::string(info.name) + "(" + std::to_string(i) +
+                            "): no such element, the group has " + std::to_string(info.count));
+}
+
+// An index from outside a group (say a symbol drawn from a wrong range) is a fault of
+// play: it is reported, in every build, and never reaches another element.
 constexpr ElementId elementOf(Group g, int i = 0) {
     const GroupInfo& info = groupInfo(g);
-    assert(i >= 0 && i < info.count);
+    if (i < 0 || i >= info.count) noSuchElement(info, i);
     return ElementId{static_cast<std::uint16_t>(info.first + i)};
 }
 

@@ -1,9 +1,12 @@
 #include "run.h"
 
 #include <algorithm>
-#include <limits>
+#include <exception>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -16,7 +19,33 @@ namespace sorayu::sim {
 namespace {
 // Spins played between looks at the progress counter.
 constexpr std::uint64_t kChunkSpins = 1000;
-constexpr VirtualMs kForever = std::numeric_limits<VirtualMs>::max();
+
+constexpr VirtualMs designMs(std::initializer_list<TimerId> chain) {
+    VirtualMs sum = 0;
+    for (TimerId t : chain)
+        sum += designIntervalMs(t);
+    return sum;
+}
+
+// From one spin start to the next, at most: stops no later than their design
+// intervals, the decision, a revival whose poll waits a whole turn of the slow
+// center (14 steps of 500 ms), the re-lottery, the payout and the wait before the
+// next spin. A spin that outlasts it has stalled: the run stops with an error
+// instead of playing (and tracing) on forever.
+constexpr VirtualMs kLongestSpinMs =
+    designMs({TimerId::Timer4, TimerId::Timer5, TimerId::Timer7, TimerId::Hit, TimerId::Hit4,
+              TimerId::Hit42, TimerId::Hit43, TimerId::Hit44, TimerId::Hit45, TimerId::Resel1,
+              TimerId::Resel2, TimerId::Hitiv1, TimerId::Hitiv3, TimerId::Timer8}) +
+    14 * 500;
+
+// Plays to the stop before the Timer8 tick that starts spin `spin`, one spin at a time.
+void playToSpin(Machine& m, std::uint64_t spin, std::uint64_t seed) {
+    if (m.runUntilTick(TimerId::Timer8, spin, m.now() + kLongestSpinMs)) return;
+    throw std::runtime_error("seed " + std::to_string(seed) + ": spin " + std::to_string(spin - 1) +
+                             " had not ended at " + std::to_string(m.now()) +
+                             " ms of play; no spin lasts longer than " +
+                             std::to_string(kLongestSpinMs) + " ms");
+}
 }  // namespace
 
 Tally runOne(const RunConfig& config) {
@@ -39,11 +68,13 @@ Tally runOne(const RunConfig& config) {
                           SpinWatch::watched());
     }
     m.pressStart();
+    playToSpin(m, 1, config.seed);
     std::uint64_t done = 0;
     while (done < config.spins) {
         const std::uint64_t chunk = std::min(kChunkSpins, config.spins - done);
         // Stop before the Timer8 tick that would start spin done + chunk + 1.
-        if (!m.runUntilTick(TimerId::Timer8, done + chunk + 1, kForever)) break;
+        for (std::uint64_t spin = done + 2; spin <= done + chunk + 1; ++spin)
+            playToSpin(m, spin, config.seed);
         done += chunk;
         if (config.progress != nullptr) config.progress->fetch_add(chunk);
     }
@@ -67,6 +98,7 @@ Tally runMany(std::uint64_t seed, std::uint64_t spins, unsigned jobs, bool keepS
               std::atomic<std::uint64_t>* progress) {
     const std::uint64_t each = spinsPerRun(spins, jobs);
     std::vector<Tally> tallies(jobs);
+    std::vector<std::exception_ptr> errors(jobs);
     std::vector<std::thread> threads;
     for (unsigned j = 0; j < jobs; ++j) {
         RunConfig c;
@@ -77,11 +109,19 @@ Tally runMany(std::uint64_t seed, std::uint64_t spins, unsigned jobs, bool keepS
         if (jobs == 1) {
             tallies[0] = runOne(c);
         } else {
-            threads.emplace_back([&tallies, j, c] { tallies[j] = runOne(c); });
+            threads.emplace_back([&tallies, &errors, j, c] {
+                try {
+                    tallies[j] = runOne(c);
+                } catch (...) {
+                    errors[j] = std::current_exception();
+                }
+            });
         }
     }
     for (std::thread& t : threads)
         t.join();
+    for (const std::exception_ptr& e : errors)
+        if (e) std::rethrow_exception(e);
     Tally merged = std::move(tallies[0]);
     for (unsigned j = 1; j < jobs; ++j)
         merged.add(tallies[j]);

@@ -19,7 +19,8 @@ struct RunConfig {
 };
 
 // Presses Start at virtual 0 and plays until `spins` spins have run to their end:
-// the clock stops just before the next spin's Timer8 tick.
+// the clock stops just before the next spin's Timer8 tick. Throws std::runtime_error
+// if a spin outlasts the longest the design allows (the machine stalled).
 Tally runOne(const RunConfig& config);
 
 // ceil(spins / jobs), without overflow at any spins.
@@ -28,7 +29,7 @@ constexpr std::uint64_t spinsPerRun(std::uint64_t spins, unsigned jobs) {
 }
 
 // `jobs` runs with seeds seed, seed+1, ... on as many threads, ceil(spins / jobs)
-// spins each, merged in seed order.
+// spins each, merged in seed order. A run's error is thrown once all have ended.
 Tally runMany(std::uint64_t seed, std::uint64_t spins, unsigned jobs, bool keepSlump,
               std::atomic<std::uint64_t>* progress);
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
+#include <string>
 
 #include "board/board_view.h"
 #include "board/face_design.h"
@@ -86,6 +88,29 @@ TEST(BoardView, OnlyRealChangesMarkElementsForRepaint) {
     EXPECT_TRUE(b.dirty().test(el::Kaku.index));
     EXPECT_EQ(b.dirty().count(), 1u);
     EXPECT_TRUE(b.backgroundDirty());
+}
+
+// A symbol, place or picture drawn from a wrong range fails with its name and index,
+// in every build, instead of reaching a neighbouring element.
+TEST(BoardView, AnIndexOutsideItsGroupIsReportedByName) {
+    struct Outside {
+        ElementId (*element)(int);
+        int index;
+        const char* message;
+    };
+    const Outside cases[] = {
+        {el::Youso, 14, "Youso(14)"}, {el::Youso, -1, "Youso(-1)"}, {el::Image1, 20, "Image1(20)"},
+        {el::Sun, 5, "Sun(5)"},       {el::Date1, 28, "Date1(28)"},
+    };
+    for (const Outside& c : cases) {
+        try {
+            c.element(c.index);
+            ADD_FAILURE() << c.message << " was taken for an element";
+        } catch (const std::out_of_range& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(el::Youso(13).index + 1, el::Date1(0).index) << "the last symbol is an element";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Draw: the range of its values, its sources, and pinned seeded output.
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,7 +9,9 @@
 #include <set>
 #include <vector>
 
+#include "case_name.h"
 #include "flow/draw.h"
+#include "scripted_draw.h"
 
 namespace sorayu {
 namespace {
@@ -69,6 +72,38 @@ TEST(Draw, ObserverSeesEveryDrawWithItsRange) {
     const int b = draw(2);
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{9, a}, {2, b}}));
 }
+
+struct Mismatch {
+    const char* name;
+    test::Expected scripted;
+    int drawn;  // the range the step draws from
+    const char* message;
+};
+
+class ScriptedRange : public ::testing::TestWithParam<Mismatch> {};
+
+// A script and a step that disagree fail the test with a message, and the step
+// still gets a value it can use, so the test goes on to report and end.
+TEST_P(ScriptedRange, FailsWithAMessageAndGivesTheStepAValueFromItsRange) {
+    const Mismatch& c = GetParam();
+    test::ScriptedDraws draws;
+    int value = -1;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            draws.expect({c.scripted});
+            value = draws.draw(c.drawn);
+        },
+        c.message);
+    EXPECT_GE(value, 0);
+    EXPECT_LT(value, c.drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptedRange,
+    ::testing::Values(
+        Mismatch{"StepDrawsANarrowerRange", {20, 17}, 14, "drew Draw(14) where the script"},
+        Mismatch{"ScriptValueOutsideItsRange", {14, 14}, 14, "outside 0..13"}),
+    test::CaseName{});
 
 }  // namespace
 }  // namespace sorayu

@@ -15,6 +15,14 @@ using T = TimerId;
 
 constexpr int kLeft = 7;  // a kakuhen symbol: the resolution draws nothing
 
+// What the center does between a revival's first stop and its end (Hit22 to Hit23,
+// Hit44 to Hit45).
+enum class Revival {
+    None,         // a direct hit: there is no revival
+    Spins,        // the center spins again before it takes the left symbol
+    StaysOnLeft,  // it already shows the left symbol: nothing to revive, it stays put
+};
+
 struct HitChoice {
     const char* name;
     int r;
@@ -22,6 +30,28 @@ struct HitChoice {
     bool weather;
     std::vector<TimerId> chain;  // every step the sequence runs, in order
     int hitCell;                 // the Date1 cell the resolution credits
+    Revival revival;
+};
+
+// The center between a revival's restart and its end: steps taken, and whether it
+// showed the left symbol at both ends.
+struct RevivalWatch {
+    void see(const Machine& m, TimerId t) {
+        const bool onLeft = m.board.samePicture(el::Waku(1), el::Waku(0));
+        if (t == TimerId::Hit22 || t == TimerId::Hit44) {
+            waiting = true;
+            leftAtRestart = onLeft;
+        } else if (t == TimerId::Hit23 || t == TimerId::Hit45) {
+            waiting = false;
+            leftAtEnd = onLeft;
+        } else if (waiting && t == TimerId::Timer2) {
+            ++centerSteps;
+        }
+    }
+    bool waiting = false;
+    int centerSteps = 0;
+    bool leftAtRestart = false;
+    bool leftAtEnd = false;
 };
 
 class HitPresentation : public ::testing::TestWithParam<HitChoice> {};
@@ -30,8 +60,10 @@ TEST_P(HitPresentation, RunsItsChainAndEndsOnTheLeftSymbol) {
     const HitChoice& c = GetParam();
     ScriptedMachine s;
     std::vector<TimerId> ran;
+    RevivalWatch revival;
     s.m->setTickObserver([&](VirtualMs, TimerId t) {
         if (timerName(t).starts_with("Hit") && !timerName(t).starts_with("Hitiv")) ran.push_back(t);
+        revival.see(*s.m, t);
     });
     reachAndDecide(s, kLeft, 0);
     s.expect({{15, 0}, {20, c.r}});
@@ -58,6 +90,18 @@ TEST_P(HitPresentation, RunsItsChainAndEndsOnTheLeftSymbol) {
     }
     EXPECT_FALSE(s.m->timers.isEnabled(T::Sp));
     EXPECT_FALSE(s.m->board.visible(el::niji(0)));
+    switch (c.revival) {
+        case Revival::None:
+            break;
+        case Revival::Spins:
+            EXPECT_GT(revival.centerSteps, 0) << "the center spins again before the revival";
+            break;
+        case Revival::StaysOnLeft:
+            EXPECT_EQ(revival.centerSteps, 0) << "the center already shows the left symbol";
+            EXPECT_TRUE(revival.leftAtRestart);
+            EXPECT_TRUE(revival.leftAtEnd) << "the center kept the left symbol until the revival";
+            break;
+    }
 }
 
 const std::vector<TimerId> kNormalDirect{T::Hit, T::Hit1, T::Hit11, T::Hit12};
@@ -68,19 +112,26 @@ const std::vector<TimerId> kSuperRevival{T::Hit, T::Hit4, T::Hit42, T::Hit43, T:
 INSTANTIATE_TEST_SUITE_P(
     Table, HitPresentation,
     ::testing::Values(
-        HitChoice{"NormalDirect", 0, {}, false, kNormalDirect, 14},
-        HitChoice{"NormalRevival", 1, {{14, 3}}, false, kNormalRevival, 14},
+        HitChoice{"NormalDirect", 0, {}, false, kNormalDirect, 14, Revival::None},
+        HitChoice{"NormalRevival", 1, {{14, 3}}, false, kNormalRevival, 14, Revival::Spins},
         // The drawn target is the left symbol: nothing to revive, play goes on.
-        HitChoice{"NormalRevivalOnTheLeftSymbol", 1, {{14, kLeft}}, false, kNormalRevival, 14},
-        HitChoice{"PremiumRain", 2, {}, true, kSuperDirect, 16},
-        HitChoice{"WeatherSuperDirectLow", 3, {}, true, kSuperDirect, 16},
-        HitChoice{"WeatherSuperDirectHigh", 5, {}, true, kSuperDirect, 16},
-        HitChoice{"WeatherSuperRevival", 6, {{2, 0}}, true, kSuperRevival, 16},
-        HitChoice{"WeatherSuperRevivalHigh", 7, {{2, 1}}, true, kSuperRevival, 16},
-        HitChoice{"ParadeSuperDirectLow", 8, {}, false, kSuperDirect, 18},
-        HitChoice{"ParadeSuperDirectHigh", 15, {}, false, kSuperDirect, 18},
-        HitChoice{"ParadeSuperRevival", 16, {{2, 1}}, false, kSuperRevival, 18},
-        HitChoice{"ParadeSuperRevivalHigh", 19, {{2, 0}}, false, kSuperRevival, 18}),
+        HitChoice{"NormalRevivalOnTheLeftSymbol",
+                  1,
+                  {{14, kLeft}},
+                  false,
+                  kNormalRevival,
+                  14,
+                  Revival::StaysOnLeft},
+        HitChoice{"PremiumRain", 2, {}, true, kSuperDirect, 16, Revival::None},
+        HitChoice{"WeatherSuperDirectLow", 3, {}, true, kSuperDirect, 16, Revival::None},
+        HitChoice{"WeatherSuperDirectHigh", 5, {}, true, kSuperDirect, 16, Revival::None},
+        HitChoice{"WeatherSuperRevival", 6, {{2, 0}}, true, kSuperRevival, 16, Revival::Spins},
+        HitChoice{"WeatherSuperRevivalHigh", 7, {{2, 1}}, true, kSuperRevival, 16, Revival::Spins},
+        HitChoice{"ParadeSuperDirectLow", 8, {}, false, kSuperDirect, 18, Revival::None},
+        HitChoice{"ParadeSuperDirectHigh", 15, {}, false, kSuperDirect, 18, Revival::None},
+        HitChoice{"ParadeSuperRevival", 16, {{2, 1}}, false, kSuperRevival, 18, Revival::Spins},
+        HitChoice{
+            "ParadeSuperRevivalHigh", 19, {{2, 0}}, false, kSuperRevival, 18, Revival::Spins}),
     CaseName{});
 
 struct EmblemDraw {

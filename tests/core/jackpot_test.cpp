@@ -55,13 +55,23 @@ TEST_P(ResolutionTest, DecidesKakuhenReLotteryOrNormalType) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ResolutionTest,
+    // Every symbol: 1, 3, 5, 7 and 9 give kakuhen without drawing; the rest draw Draw(5).
     ::testing::Values(Resolution{"SevenIsKakuhenWithoutReLottery", 7, {}, true, false},
                       Resolution{"OneIsKakuhen", 1, {}, true, false},
+                      Resolution{"ThreeIsKakuhen", 3, {}, true, false},
+                      Resolution{"FiveIsKakuhen", 5, {}, true, false},
+                      Resolution{"NineIsKakuhen", 9, {}, true, false},
                       Resolution{"TenReLottery", 10, {{5, 2}}, true, true},
                       Resolution{"ElevenReLottery", 11, {{5, 2}}, true, true},
                       Resolution{"ThirteenReLottery", 13, {{5, 2}}, true, true},
                       Resolution{"ZeroNormalType", 0, {{5, 0}}, false, false},
+                      Resolution{"TwoNormalType", 2, {{5, 1}}, false, false},
+                      Resolution{"FourNormalType", 4, {{5, 3}}, false, false},
+                      Resolution{"SixNormalType", 6, {{5, 4}}, false, false},
+                      Resolution{"EightNormalType", 8, {{5, 0}}, false, false},
+                      Resolution{"TenNormalType", 10, {{5, 1}}, false, false},
                       Resolution{"ElevenNormalType", 11, {{5, 4}}, false, false},
+                      Resolution{"TwelveNormalType", 12, {{5, 3}}, false, false},
                       Resolution{"ThirteenNormalType", 13, {{5, 3}}, false, false}),
     CaseName{});
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "flow/steps.h"
+#include "spin_deadline.h"
 
 namespace sorayu {
 namespace {
@@ -29,11 +30,14 @@ TEST(LongRun, BooksBalanceAndSomeTimerOfPlayIsAlwaysOn) {
         ++spins;
         if (!m.kakuhen()) ++chargedSpins;
     });
+    test::SpinDeadline deadline;
     m.pressStart();
     while (spins < kSpins) {
         const auto due = m.nextDue();
-        ASSERT_TRUE(due.has_value());
+        ASSERT_TRUE(due.has_value())
+            << "nothing is due at " << m.now() << " ms; timers on: " << test::timersOn(m);
         m.advanceTo(*due);
+        ASSERT_TRUE(deadline.kept(m));
         ASSERT_TRUE(playTimerOn(m)) << "play stalled at " << m.now() << " ms";
     }
     const auto v = [&](int cell) { return m.score.value(cell); };
@@ -75,10 +79,16 @@ Recorded play(std::uint64_t seed, VirtualMs ms, bool sleepUntilNextDue) {
     Recorded r;
     m.setTickObserver([&](VirtualMs t, TimerId id) { r.ticks.emplace_back(t, id); });
     m.pressStart();
+    test::SpinDeadline deadline;
     while (m.now() < ms) {
-        const VirtualMs next = sleepUntilNextDue ? std::min(*m.nextDue(), ms) : m.now() + 1;
+        const VirtualMs next =
+            sleepUntilNextDue ? std::min(m.nextDue().value_or(m.now()), ms) : m.now() + 1;
         m.advanceTo(next);
         ++r.wakes;
+        if (const auto kept = deadline.kept(m); !kept) {
+            ADD_FAILURE() << kept.message();
+            break;
+        }
     }
     return r;
 }

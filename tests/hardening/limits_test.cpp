@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "flow/steps.h"
+#include "spin_deadline.h"
 
 namespace sorayu {
 namespace {
@@ -27,9 +28,11 @@ TEST(Limits, WholeSpinsFromCountersAtTheirLimitsStayDefinedAndInRange) {
         m.score.credit(cell, kMax64);
     m.score.credit(cell::kPoints, kMin64);  // spins cost points: the floor is met first
     m.pressStart();
+    test::SpinDeadline deadline;
     while (m.ticks(TimerId::Hitiv3) < 3) {
         ASSERT_LT(m.now(), VirtualMs{6} * 3600 * 1000);
-        m.advanceTo(m.nextDue().value_or(m.now() + 1));
+        m.advanceTo(m.nextDue().value_or(m.now()));
+        ASSERT_TRUE(deadline.kept(m));
         // Each counter comes into range at its first step and stays there.
         for (std::size_t reel = 0; reel < 3; ++reel) {
             const std::int32_t spin = m.play.Spin[reel];

@@ -11,6 +11,7 @@
 #include "flow/clock_follow.h"
 #include "flow/steps.h"
 #include "moments.h"
+#include "spin_deadline.h"
 
 namespace sorayu::test {
 namespace {
@@ -66,6 +67,7 @@ struct FollowedMachine {
     TickLog log;
     ClockFollower follower;
     std::int64_t real = 0;
+    SpinDeadline deadline;
 };
 
 class TimeJump : public ::testing::TestWithParam<Moment> {};
@@ -75,6 +77,7 @@ TEST_P(TimeJump, StopForFiveSecondsPlaysOnlyTheCatchUpSpanAndPlayGoesOnAsIfPause
     while (!GetParam().holds(f.m)) {
         ASSERT_LT(f.m.now(), kSearchLimitMs) << "never reached " << GetParam().name;
         f.wake(0);
+        ASSERT_TRUE(f.deadline.kept(f.m)) << "while waiting for " << GetParam().name;
     }
 
     const std::int64_t skippedBefore = f.follower.skippedMs();
@@ -88,6 +91,7 @@ TEST_P(TimeJump, StopForFiveSecondsPlaysOnlyTheCatchUpSpanAndPlayGoesOnAsIfPause
     while (f.m.ticks(TimerId::Timer8) < spins) {
         ASSERT_LT(f.m.now(), aimed + kSearchLimitMs);
         f.wake(0);
+        ASSERT_TRUE(f.deadline.kept(f.m)) << "after the jump";
         ASSERT_TRUE(playTimerOn(f.m)) << "play stalled at " << f.m.now() << " ms";
     }
     EXPECT_FALSE(f.log.outOfOrder);

@@ -3,12 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "flow/steps.h"
+#include "spin_deadline.h"
 
 namespace sorayu {
 namespace {
@@ -35,7 +36,12 @@ struct Played {
     Log log;
     std::vector<std::string> board;
     std::vector<std::uint64_t> ticks;
+    ::testing::AssertionResult onTime = ::testing::AssertionSuccess();  // no spin stalled
 };
+
+// Both ways play in slices no longer than a spin, so a stalled machine is caught
+// after a spin's worth of log, not after the whole run.
+constexpr VirtualMs kSliceMs = test::kLongestSpinMs;
 
 Played viaMachine(std::uint64_t seed) {
     Played p;
@@ -45,7 +51,11 @@ Played viaMachine(std::uint64_t seed) {
         p.log.push_back(std::to_string(at) + " " + std::string(timerName(t)));
     });
     m.pressStart();
-    m.advanceTo(kPlayMs);
+    test::SpinDeadline deadline;
+    while (m.now() < kPlayMs && p.onTime) {
+        m.advanceTo(std::min(m.now() + kSliceMs, kPlayMs));
+        p.onTime = deadline.kept(m);
+    }
     p.board = boardTexts(m);
     for (std::size_t i = 0; i < kTimerCount; ++i)
         p.ticks.push_back(m.ticks(static_cast<TimerId>(i)));
@@ -58,11 +68,15 @@ Played everyStep(std::uint64_t seed) {
     Machine m(std::make_unique<SeededSource>(seed));
     record(m, p.log);
     m.pressStart();
-    m.timers.advanceTo(kPlayMs, [&](TimerId t) {
-        ++p.ticks[indexOf(t)];
-        p.log.push_back(std::to_string(m.now()) + " " + std::string(timerName(t)));
-        stepOf(t)(m);
-    });
+    test::SpinDeadline deadline;
+    while (m.now() < kPlayMs && p.onTime) {
+        m.timers.advanceTo(std::min(m.now() + kSliceMs, kPlayMs), [&](TimerId t) {
+            ++p.ticks[indexOf(t)];
+            p.log.push_back(std::to_string(m.now()) + " " + std::string(timerName(t)));
+            stepOf(t)(m);
+        });
+        p.onTime = deadline.kept(m.now(), p.ticks[indexOf(TimerId::Timer8)]);
+    }
     p.board = boardTexts(m);
     return p;
 }
@@ -71,7 +85,9 @@ class FastPath : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(FastPath, SkippedPollsLeaveEveryTickDrawAndCountAsRunningEachStep) {
     const Played fast = viaMachine(GetParam());
+    ASSERT_TRUE(fast.onTime);
     const Played plain = everyStep(GetParam());
+    ASSERT_TRUE(plain.onTime);
     ASSERT_EQ(fast.log.size(), plain.log.size());
     for (std::size_t i = 0; i < fast.log.size(); ++i)
         ASSERT_EQ(fast.log[i], plain.log[i]) << "event " << i;
@@ -92,13 +108,17 @@ TEST(RunUntilTick, StopsAtTheTickWithoutRunningItAndResumesSeamlessly) {
         });
         m->pressStart();
     }
-    constexpr VirtualMs kForever = std::numeric_limits<VirtualMs>::max();
-    ASSERT_TRUE(whole.runUntilTick(TimerId::Timer8, 41, kForever));
+    // The n-th spin starts no later than n longest spins after Start.
+    const auto deadline = [](std::uint64_t n) {
+        return static_cast<VirtualMs>(n) * test::kLongestSpinMs;
+    };
     for (std::uint64_t n = 2; n <= 41; ++n) {
-        ASSERT_TRUE(parts.runUntilTick(TimerId::Timer8, n, kForever));
+        ASSERT_TRUE(parts.runUntilTick(TimerId::Timer8, n, deadline(n)))
+            << "spin " << n << " had not started by " << deadline(n) << " ms";
         EXPECT_EQ(parts.ticks(TimerId::Timer8), n - 1);
         EXPECT_EQ(parts.nextDue(), parts.now()) << "the clock waits at the stopped tick";
     }
+    ASSERT_TRUE(whole.runUntilTick(TimerId::Timer8, 41, deadline(41)));
     EXPECT_EQ(partsLog, wholeLog);
     EXPECT_EQ(parts.now(), whole.now());
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "spin_deadline.h"
+
 namespace sorayu::test {
 
 void reachAndDecide(ScriptedMachine& s, int left, int decision) {
@@ -11,12 +13,16 @@ void reachAndDecide(ScriptedMachine& s, int left, int decision) {
     EXPECT_TRUE(s.script->empty());
 }
 
-bool runUntil(ScriptedMachine& s, const std::function<bool()>& done, VirtualMs limit) {
+::testing::AssertionResult runUntil(ScriptedMachine& s, const std::function<bool()>& done,
+                                    VirtualMs limit) {
     while (!done()) {
-        if (s.m->now() >= limit) return false;
+        if (s.m->now() >= limit) {
+            return ::testing::AssertionFailure()
+                   << "not reached by " << limit << " ms; timers on: " << timersOn(*s.m);
+        }
         s.m->advanceTo(s.m->now() + 1);
     }
-    return true;
+    return ::testing::AssertionSuccess();
 }
 
 bool resolved(const Machine& m) {

@@ -1,6 +1,8 @@
 #pragma once
 // Drives a scripted machine to the named moments of play.
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 #include "flow/steps.h"
@@ -18,8 +20,10 @@ inline constexpr VirtualMs kChoiceMs = kDecisionMs + 1;     // Hit or Out
 // whose decision draws `decision` from Draw(9); returns at the hit/miss choice.
 void reachAndDecide(ScriptedMachine& s, int left, int decision);
 
-// Advances millisecond by millisecond until `done` holds; false if `limit` passed first.
-bool runUntil(ScriptedMachine& s, const std::function<bool()>& done, VirtualMs limit);
+// Advances millisecond by millisecond until `done` holds; fails if `limit` passed
+// first, saying where play stood.
+::testing::AssertionResult runUntil(ScriptedMachine& s, const std::function<bool()>& done,
+                                    VirtualMs limit);
 
 // A hit has been resolved: the payout or the re-lottery is on its way.
 bool resolved(const Machine& m);
