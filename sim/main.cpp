@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <future>
 #include <string>
@@ -94,7 +95,15 @@ int main(int argc, char** argv) {
     });
     while (play.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
         bar.show(progress.load());
-    const Tally tally = play.get();
+    Tally tally;
+    try {
+        tally = play.get();
+    } catch (const std::exception& e) {
+        // A spin that never ends is a broken machine: say so, never abort.
+        bar.done();
+        std::fprintf(stderr, "sorayu-sim: %s\n", e.what());
+        return 1;
+    }
     bar.done();
     const auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::steady_clock::now() - start)
