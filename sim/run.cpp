@@ -52,7 +52,7 @@ Tally runOne(const RunConfig& config) {
 
     tally.spins = done;
     tally.gameMs = m.now();
-    for (int c = 0; c < 28; ++c) {
+    for (int c = 0; c < kBoardCellCount; ++c) {
         const auto i = static_cast<std::size_t>(c);
         tally.board[i] = m.board.caption(el::Date1(c));
         if (isValueCell(c)) tally.values[i] = m.score.value(c);

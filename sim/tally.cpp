@@ -50,7 +50,7 @@ void Tally::add(const Tally& o) {
     spins += o.spins;
     gameMs += o.gameMs;
     addArray(values, o.values);
-    for (int c = 0; c < 28; ++c) {
+    for (int c = 0; c < kBoardCellCount; ++c) {
         if (isValueCell(c))
             board[static_cast<std::size_t>(c)] =
                 std::to_string(values[static_cast<std::size_t>(c)]);

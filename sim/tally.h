@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/element_id.h"
 #include "flow/timer_id.h"
 
 namespace sorayu::sim {
@@ -57,8 +58,8 @@ struct Tally {
     std::uint64_t seed = 0;
     std::uint64_t spins = 0;
     std::int64_t gameMs = 0;
-    std::array<std::string, 28> board;      // Date1 texts of the first run
-    std::array<std::int64_t, 28> values{};  // Date1 values, summed
+    std::array<std::string, kBoardCellCount> board;      // Date1 texts of the first run
+    std::array<std::int64_t, kBoardCellCount> values{};  // Date1 values, summed
     std::array<std::uint64_t, kTimerCount> ticks{};
     std::array<ModeTally, 2> mode;
     std::uint64_t draws = 0;

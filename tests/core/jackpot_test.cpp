@@ -49,8 +49,8 @@ TEST_P(ResolutionTest, DecidesKakuhenReLotteryOrNormalType) {
     EXPECT_EQ(cellText(s, 14), "1");
     // The re-lottery is counted at the resolution, before its spin is shown.
     EXPECT_EQ(cellText(s, 23), c.reLottery ? "1" : "0");
-    EXPECT_EQ(s.m->timers.isEnabled(T::Resel1), c.reLottery);
-    EXPECT_EQ(s.m->timers.isEnabled(T::Tkaku2), c.kakuhen);
+    EXPECT_EQ(s.m->isOn(T::Resel1), c.reLottery);
+    EXPECT_EQ(s.m->isOn(T::Tkaku2), c.kakuhen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,16 +70,16 @@ TEST(Jackpot, ReLotterySpinsAllReelsAndEndsOnTheDrawnKakuhenSymbol) {
     const VirtualMs resolvedAt = hitOn(s, 10, {{5, 2}});
     s.runTo(resolvedAt + 1500 + 100);
     for (TimerId t : {T::Timer1, T::Timer2, T::Timer3}) {
-        EXPECT_TRUE(s.m->timers.isEnabled(t));
-        EXPECT_EQ(s.m->timers.interval(t), 100);
+        EXPECT_TRUE(s.m->isOn(t));
+        EXPECT_EQ(s.m->interval(t), 100);
     }
     s.expect({{5, 3}});
     s.runTo(resolvedAt + 3000);
     for (int reel = 0; reel < 3; ++reel)
         EXPECT_TRUE(reelShows(*s.m, reel, 7)) << reel;
-    EXPECT_EQ(s.m->timers.interval(T::Timer1), 30);
-    EXPECT_FALSE(s.m->timers.isEnabled(T::Timer2));
-    EXPECT_TRUE(s.m->timers.isEnabled(T::Hitiv1));
+    EXPECT_EQ(s.m->interval(T::Timer1), 30);
+    EXPECT_FALSE(s.m->isOn(T::Timer2));
+    EXPECT_TRUE(s.m->isOn(T::Hitiv1));
     EXPECT_TRUE(s.m->kakuhen()) << "Tkaku2 switched the mode on 3000 ms after the resolution";
 }
 
@@ -96,9 +96,9 @@ TEST(Jackpot, PayoutPaysAfterItsFlashAndTheNextSpinPlaysInKakuhenMode) {
     s.runTo(resolvedAt + 1500 + 5600);
     EXPECT_EQ(cellText(s, 21), "359");
     EXPECT_EQ(cellText(s, 11), "0");
-    EXPECT_TRUE(s.m->timers.isEnabled(T::Timer8));
-    EXPECT_TRUE(s.m->timers.isEnabled(T::Selepic));
-    EXPECT_FALSE(s.m->timers.isEnabled(T::Hitiv2));
+    EXPECT_TRUE(s.m->isOn(T::Timer8));
+    EXPECT_TRUE(s.m->isOn(T::Selepic));
+    EXPECT_FALSE(s.m->isOn(T::Hitiv2));
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(s.m->board.visible(el::Waku2(i)));
         EXPECT_EQ(s.m->board.backColor(el::Waku2(i)), kPink);
@@ -110,9 +110,9 @@ TEST(Jackpot, PayoutPaysAfterItsFlashAndTheNextSpinPlaysInKakuhenMode) {
     EXPECT_EQ(cellText(s, 21), "359") << "kakuhen spins charge nothing";
     EXPECT_EQ(cellText(s, 11), "1");
     EXPECT_EQ(cellText(s, 10), "2");
-    EXPECT_EQ(s.m->timers.interval(T::Timer4), 1000);
-    EXPECT_EQ(s.m->timers.interval(T::Timer5), 600);
-    EXPECT_EQ(s.m->timers.interval(T::Timer6), 600);
+    EXPECT_EQ(s.m->interval(T::Timer4), 1000);
+    EXPECT_EQ(s.m->interval(T::Timer5), 600);
+    EXPECT_EQ(s.m->interval(T::Timer6), 600);
 }
 
 TEST(Jackpot, KakuhenIndicatorBlinksOnceASecond) {
@@ -137,7 +137,7 @@ TEST(Jackpot, NormalTypeHitEndsKakuhenModeAtOnceAndTheNextSpinCostsAgain) {
     s.m->board.setVisible(el::Kaku, true);
     s.expect({{15, 0}, {20, 0}, {5, 1}});
     ASSERT_TRUE(runUntil(
-        s, [&] { return s.m->timers.isEnabled(T::Hitiv1); }, 40000));
+        s, [&] { return s.m->isOn(T::Hitiv1); }, 40000));
     EXPECT_FALSE(s.m->kakuhen());
     EXPECT_FALSE(s.m->board.visible(el::Kaku));
     EXPECT_EQ(cellText(s, 13), "1");
@@ -147,7 +147,7 @@ TEST(Jackpot, NormalTypeHitEndsKakuhenModeAtOnceAndTheNextSpinCostsAgain) {
     s.expect({{20, 0}});
     s.runTo(payoutEnd + 1500);
     EXPECT_EQ(cellText(s, 21), "359");  // +370, then this spin's -11
-    EXPECT_EQ(s.m->timers.interval(T::Timer4), 1700);
+    EXPECT_EQ(s.m->interval(T::Timer4), 1700);
 }
 
 }  // namespace

@@ -12,13 +12,6 @@ namespace {
 
 using T = TimerId;
 
-bool playTimerOn(const Machine& m) {
-    for (std::size_t i = 0; i < indexOf(T::Tkaku2); ++i) {
-        if (m.timers.isEnabled(static_cast<TimerId>(i))) return true;
-    }
-    return false;
-}
-
 TEST(LongRun, BooksBalanceAndSomeTimerOfPlayIsAlwaysOn) {
     constexpr std::uint64_t kSpins = 20000;
     Machine m(std::make_unique<SeededSource>(20261214));
@@ -34,7 +27,7 @@ TEST(LongRun, BooksBalanceAndSomeTimerOfPlayIsAlwaysOn) {
         const auto due = m.nextDue();
         ASSERT_TRUE(due.has_value());
         m.advanceTo(*due);
-        ASSERT_TRUE(playTimerOn(m)) << "play stalled at " << m.now() << " ms";
+        ASSERT_TRUE(m.anyOn(timers::kMovingPlay)) << "play stalled at " << m.now() << " ms";
     }
     const auto v = [&](int cell) { return m.score.value(cell); };
     const std::int64_t payouts = static_cast<std::int64_t>(m.ticks(T::Hitiv3));

@@ -54,16 +54,16 @@ Played viaMachine(std::uint64_t seed) {
 
 Played everyStep(std::uint64_t seed) {
     Played p;
-    p.ticks.assign(kTimerCount, 0);
     Machine m(std::make_unique<SeededSource>(seed));
     record(m, p.log);
-    m.pressStart();
-    m.timers.advanceTo(kPlayMs, [&](TimerId t) {
-        ++p.ticks[indexOf(t)];
-        p.log.push_back(std::to_string(m.now()) + " " + std::string(timerName(t)));
-        stepOf(t)(m);
+    m.setTickObserver([&p](VirtualMs at, TimerId t) {
+        p.log.push_back(std::to_string(at) + " " + std::string(timerName(t)));
     });
+    m.pressStart();
+    m.advanceRunningEveryStep(kPlayMs);
     p.board = boardTexts(m);
+    for (std::size_t i = 0; i < kTimerCount; ++i)
+        p.ticks.push_back(m.ticks(static_cast<TimerId>(i)));
     return p;
 }
 

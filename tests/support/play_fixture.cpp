@@ -20,7 +20,7 @@ bool runUntil(ScriptedMachine& s, const std::function<bool()>& done, VirtualMs l
 }
 
 bool resolved(const Machine& m) {
-    return m.timers.isEnabled(TimerId::Hitiv1) || m.timers.isEnabled(TimerId::Resel1);
+    return m.isOn(TimerId::Hitiv1) || m.isOn(TimerId::Resel1);
 }
 
 void expectWeatherFlicker(ScriptedMachine& s, int place) {
