@@ -138,16 +138,16 @@ TEST(Notices, PremiumRainShowsRainCountsOnceAtTwoSecondsAndBringsTheSunsBack) {
     EXPECT_TRUE(s.m->board.samePicture(el::Sun(3), el::ame(0)));
     EXPECT_TRUE(s.m->board.visible(el::Sun(0)));
     s.m->advanceTo(kChoiceMs + 1999);
-    EXPECT_EQ(s.m->board.caption(el::Date1(27)), "0");
+    EXPECT_EQ(s.cell(cell::kPremiumRains), "0");
     s.runTo(kChoiceMs + 2000);
-    EXPECT_EQ(s.m->board.caption(el::Date1(27)), "1");
+    EXPECT_EQ(s.cell(cell::kPremiumRains), "1");
     EXPECT_TRUE(s.m->board.samePicture(el::Sun(0), el::Hre(1)));
     EXPECT_TRUE(s.m->board.samePicture(el::Sun(2), el::Hre(0)));
     for (int i = 0; i < 5; ++i)
         EXPECT_FALSE(s.m->board.visible(el::Sun(i)));
     ASSERT_TRUE(runUntil(
         s, [&] { return s.m->isOn(T::Hitiv1); }, 40000));
-    EXPECT_EQ(s.m->board.caption(el::Date1(27)), "1");
+    EXPECT_EQ(s.cell(cell::kPremiumRains), "1");
 }
 
 TEST(Notices, ParadeCrossesAndEndsOnTheHundredThirtyFifthTickWithEveryItemHome) {
@@ -172,7 +172,7 @@ TEST(Notices, LitEmblemFlashesThroughAReLotteryUntilThePayoutEnds) {
     reachAndDecide(s, 10, 0);
     s.expect({{15, 5}, {20, 0}});
     s.runTo(kChoiceMs + 1000);
-    EXPECT_EQ(s.m->board.caption(el::Date1(25)), "1");
+    EXPECT_EQ(s.cell(cell::kPremiumEmblems), "1");
     s.runTo(kChoiceMs + 1100);
     EXPECT_EQ(s.m->board.fillColor(el::S2), kYellow);
     s.runTo(kChoiceMs + 1200);
@@ -187,7 +187,7 @@ TEST(Notices, LitEmblemFlashesThroughAReLotteryUntilThePayoutEnds) {
     EXPECT_FALSE(s.m->isOn(T::Pre2));
     EXPECT_EQ(s.m->board.foreColor(el::S), kBlack);
     EXPECT_EQ(s.m->board.fillColor(el::S2), kGray);
-    EXPECT_EQ(s.m->board.caption(el::Date1(25)), "1");
+    EXPECT_EQ(s.cell(cell::kPremiumEmblems), "1");
 }
 
 TEST(Scenery, SpinsWithoutAReachNeverChangeTheBackground) {

@@ -51,8 +51,8 @@ TEST_P(HitPresentation, RunsItsChainAndEndsOnTheLeftSymbol) {
     EXPECT_EQ(s.m->play.Ind[1], kLeft);
     EXPECT_EQ(s.m->play.Spin[1], s.m->play.Spin[0]);
     EXPECT_FALSE(s.m->isOn(T::Timer2));
-    EXPECT_EQ(s.m->board.caption(el::Date1(c.hitCell)), "1");
-    EXPECT_EQ(s.m->board.caption(el::Date1(12)), "1");
+    EXPECT_EQ(s.cell(c.hitCell), "1");
+    EXPECT_EQ(s.cell(cell::kKakuhenHits), "1");
     if (c.hitCell != 14) {
         EXPECT_EQ(s.m->play.HitCell, c.hitCell);
     }
@@ -104,7 +104,7 @@ TEST_P(PremiumEmblemDraw, LightsTheEmblemAfterItsDelay) {
     EXPECT_EQ(s.m->board.foreColor(el::S), (Rgb{0, 0, 0}));
     s.runTo(kChoiceMs + c.delayMs);
     EXPECT_EQ(s.m->board.foreColor(el::S), (Rgb{255, 0, 0}));
-    EXPECT_EQ(s.m->board.caption(el::Date1(25)), "1");
+    EXPECT_EQ(s.cell(cell::kPremiumEmblems), "1");
     EXPECT_TRUE(s.m->isOn(T::Pre2));
 }
 

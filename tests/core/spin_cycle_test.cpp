@@ -163,7 +163,7 @@ TEST(Reels, SpinsWithoutAReachFollowOneAnother) {
         s.expect({{14, 2}, {12, 4}, {14, 3}, {14, 11}});
     s.runTo(kFirstSpinMs + 3 * kSpinCycleNormalMs - 1);
     EXPECT_EQ(s.m->ticks(T::Timer8), 3u);
-    EXPECT_EQ(s.m->board.caption(el::Date1(10)), "3");
+    EXPECT_EQ(s.cell(cell::kTotalSpins), "3");
 }
 
 TEST(Reels, StartIsPressedOnce) {

@@ -26,7 +26,7 @@ void record(Machine& m, Log& log) {
 
 std::vector<std::string> boardTexts(const Machine& m) {
     std::vector<std::string> out;
-    for (int i = 0; i < 28; ++i)
+    for (int i = 0; i < kBoardCellCount; ++i)
         out.push_back(m.board.caption(el::Date1(i)));
     return out;
 }
