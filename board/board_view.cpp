@@ -1,6 +1,23 @@
 #include "board/board_view.h"
 
+#include "board/face_design.h"
+
 namespace sorayu {
+
+BoardView::BoardView() {
+    FaceDesign face = designFace();
+    elements_ = std::move(face.elements);
+    pictureAssets_.push_back(AssetId{});  // handle 0 means "no picture"
+    for (const auto& [e, asset] : face.loads)
+        elements_[e.index].picture = load(asset);
+    for (const auto& [e, store] : face.shares)
+        elements_[e.index].picture = elements_[store.index].picture;
+    background_ = elements_[face.background.index].picture;
+}
+
+std::span<const ElementId> BoardView::paintOrder() {
+    return designBackToFront();
+}
 
 PictureHandle BoardView::load(AssetId asset) {
     pictureAssets_.push_back(asset);

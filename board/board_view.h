@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "board/asset_id.h"
 #include "board/element.h"
 #include "board/element_id.h"
-#include "board/picture_assets.h"
 
 namespace sorayu {
 

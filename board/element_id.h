@@ -69,6 +69,10 @@ constexpr const GroupInfo& groupInfo(Group g) {
     return kGroups[static_cast<std::size_t>(g)];
 }
 
+// The symbols the reels show (the Youso stores) and the cells of the statistics board.
+inline constexpr int kSymbolCount = groupInfo(Group::Youso).count;
+inline constexpr int kBoardCellCount = groupInfo(Group::Date1).count;
+
 struct ElementId {
     std::uint16_t index = 0;
     friend constexpr bool operator==(ElementId, ElementId) = default;

@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "board/board_view.h"
 #include "board/face_design.h"
 
 namespace sorayu {
@@ -132,18 +131,19 @@ Element button(std::string_view caption, Twips top) {
 
 }  // namespace
 
-BoardView::BoardView() {
-    pictureAssets_.push_back(AssetId{});  // handle 0 means "no picture"
-    auto set = [this](ElementId id, Element e) { elements_[id.index] = std::move(e); };
+FaceDesign designFace() {
+    FaceDesign face;
+    auto set = [&face](ElementId id, Element e) { face.elements[id.index] = std::move(e); };
+    auto load = [&face](ElementId id, AssetId asset) { face.loads.push_back({id, asset}); };
 
     // Symbol stores first, so the reels can take their pictures.
-    for (int k = 0; k < 14; ++k) {
+    for (int k = 0; k < kSymbolCount; ++k) {
         set(el::Youso(k), store());
-        elements_[el::Youso(k).index].picture = load(symbolAsset(k));
+        load(el::Youso(k), symbolAsset(k));
     }
     for (int i = 0; i < 3; ++i) {
         set(el::Waku(i), picture({kReelHomeLeft[i], kReelTop, kReelSize, kReelSize}, true, true));
-        elements_[el::Waku(i).index].picture = elements_[el::Youso(i + 1).index].picture;
+        face.shares.push_back({el::Waku(i), el::Youso(i + 1)});
 
         Element square = label("", kSquares[i], kBlack, {});
         square.opaque = true;
@@ -172,31 +172,31 @@ BoardView::BoardView() {
             label(caption, {kMeiHomeLeft[i], top, kMeiChars[i] * kMeiCharTwips, kMeiHeightTwips},
                   kDarkPurple, {kFontPop, 14.25}));
         set(el::Gun(i), picture(kGunHome[i], true));
-        elements_[el::Gun(i).index].picture = load(gunAsset(i));
+        load(el::Gun(i), gunAsset(i));
     }
 
     set(el::niji(0), picture({3630, 2730, 3375, 3375}, false));
     set(el::niji(1), store());
     set(el::niji(2), store());
-    elements_[el::niji(1).index].picture = load(nijiAsset(1));
-    elements_[el::niji(2).index].picture = load(nijiAsset(2));
+    load(el::niji(1), nijiAsset(1));
+    load(el::niji(2), nijiAsset(2));
     // The shown rainbow loads the vivid pixels as a picture object of its own.
-    elements_[el::niji(0).index].picture = load(nijiAsset(2));
+    load(el::niji(0), nijiAsset(2));
 
     for (int i = 0; i < 2; ++i) {
         set(el::Hre(i), store());
         set(el::ame(i), store());
-        elements_[el::Hre(i).index].picture = load(hreAsset(i));
-        elements_[el::ame(i).index].picture = load(ameAsset(i));
+        load(el::Hre(i), hreAsset(i));
+        load(el::ame(i), ameAsset(i));
     }
     for (int i = 0; i < 5; ++i) {
         set(el::Sun(i), picture(kSunPlaces[i], false));
         // Sun(0) and Sun(3) carry the flat sun, the others the outlined one.
-        elements_[el::Sun(i).index].picture = load(hreAsset(i == 0 || i == 3 ? 1 : 0));
+        load(el::Sun(i), hreAsset(i == 0 || i == 3 ? 1 : 0));
     }
     for (int k = 0; k < 20; ++k) {
         set(el::Image1(k), store());
-        elements_[el::Image1(k).index].picture = load(sceneAsset(k));
+        load(el::Image1(k), sceneAsset(k));
     }
 
     set(el::S, label("S", {4920, 30, 795, 1200}, kBlack, {kFontPMincho, 60.0, true}));
@@ -217,7 +217,8 @@ BoardView::BoardView() {
     set(el::End, button("End", 1065));
     set(el::Command1, button("H P", 1530));
 
-    background_ = elements_[el::Image1(1).index].picture;
+    face.background = el::Image1(1);
+    return face;
 }
 
 namespace {
@@ -249,7 +250,7 @@ constexpr auto kBackToFront = makeBackToFront();
 
 }  // namespace
 
-std::span<const ElementId> BoardView::paintOrder() {
+std::span<const ElementId> designBackToFront() {
     return kBackToFront;
 }
 

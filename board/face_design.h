@@ -1,7 +1,15 @@
 #pragma once
 // Design constants of the face shared by play and the window.
 
+#include <array>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "board/asset_id.h"
 #include "board/element.h"
+#include "board/element_id.h"
 
 namespace sorayu {
 
@@ -41,5 +49,19 @@ inline constexpr Twips kGrowShiftTwips = 230;  // not 240: the grown frame sits 
 // Home lefts of the parade and its name labels.
 inline constexpr Twips kGunHomeLeft[6] = {11100, 12600, 13080, 13770, 16530, 15330};
 inline constexpr Twips kMeiHomeLeft[6] = {11400, 13080, 15330, 14160, 13080, 16320};
+
+// The whole face as the window opens: every element in its design state, the pictures
+// that elements load as objects of their own (in loading order), the pictures elements
+// share with a store, and the store that gives the first background.
+struct FaceDesign {
+    std::array<Element, kElementCount> elements{};
+    std::vector<std::pair<ElementId, AssetId>> loads;
+    std::vector<std::pair<ElementId, ElementId>> shares;  // {element, the store it shows}
+    ElementId background;
+};
+FaceDesign designFace();
+
+// Pictures, labels and the shape that are ever visible, back to front.
+std::span<const ElementId> designBackToFront();
 
 }  // namespace sorayu

@@ -1,19 +1,17 @@
 #pragma once
-// The picture files of the face, by the slot that loads them. Paths are relative
+// The picture files of the face, by the slot that loads them; only the picture
+// store and the tests of embedded pictures need them. Paths are relative
 // to the embedded resource folder; the window turns them into pixels.
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
+#include "board/asset_id.h"
+
 namespace sorayu {
 
-struct AssetId {
-    std::uint8_t index = 0;
-    friend constexpr bool operator==(AssetId, AssetId) = default;
-};
-
-inline constexpr std::array<std::string_view, 46> kAssetPaths{
+inline constexpr std::array<std::string_view, kAssetCount> kAssetPaths{
     // Youso(0..13): the fourteen symbols, 200 x 200, opaque
     "symbols/youso_00.png", "symbols/youso_01.png", "symbols/youso_02.png", "symbols/youso_03.png",
     "symbols/youso_04.png", "symbols/youso_05.png", "symbols/youso_06.png", "symbols/youso_07.png",
@@ -33,30 +31,7 @@ inline constexpr std::array<std::string_view, 46> kAssetPaths{
     "parade/gun_0.png", "parade/gun_1.png", "parade/gun_2.png", "parade/gun_3.png",
     "parade/gun_4.png", "parade/gun_5.png"};
 
-inline constexpr std::uint8_t kSymbolAssetBase = 0;
-inline constexpr std::uint8_t kSceneAssetBase = 14;
-inline constexpr std::uint8_t kNijiAssetBase = 34;     // niji_1, niji_2
-inline constexpr std::uint8_t kWeatherAssetBase = 36;  // hre_0, hre_1, ame_0, ame_1
-inline constexpr std::uint8_t kParadeAssetBase = 40;
-
-constexpr AssetId symbolAsset(int k) {
-    return {static_cast<std::uint8_t>(kSymbolAssetBase + k)};
-}
-constexpr AssetId sceneAsset(int k) {
-    return {static_cast<std::uint8_t>(kSceneAssetBase + k)};
-}
-constexpr AssetId nijiAsset(int frame) {  // frame 1 pastel, 2 vivid
-    return {static_cast<std::uint8_t>(kNijiAssetBase + frame - 1)};
-}
-constexpr AssetId hreAsset(int i) {
-    return {static_cast<std::uint8_t>(kWeatherAssetBase + i)};
-}
-constexpr AssetId ameAsset(int i) {
-    return {static_cast<std::uint8_t>(kWeatherAssetBase + 2 + i)};
-}
-constexpr AssetId gunAsset(int i) {
-    return {static_cast<std::uint8_t>(kParadeAssetBase + i)};
-}
+static_assert(kAssetPaths.size() == kAssetCount);
 
 constexpr std::string_view assetPath(AssetId a) {
     return kAssetPaths[a.index];

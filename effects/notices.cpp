@@ -34,6 +34,11 @@ void paradeHome(BoardView& board) {
 
 }  // namespace
 
+void startWeatherNotice(Machine& m) {
+    m.on(TimerId::Sun1);
+    m.on(TimerId::Sun2);
+}
+
 namespace step {
 
 void Sun1(Machine& m) {

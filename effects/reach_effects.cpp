@@ -22,6 +22,15 @@ void stopSuperEffects(Machine& m) {
     hideSquares(m.board);
 }
 
+// The squares only ever hold the two pinks: each flash shows them and swaps them.
+void flashSquares(BoardView& board) {
+    for (int i = 0; i < 3; ++i) {
+        const ElementId square = el::Waku2(i);
+        board.setVisible(square, true);
+        board.setBackColor(square, board.backColor(square) == kPink ? kLightPink : kPink);
+    }
+}
+
 void hideSquares(BoardView& board) {
     for (int i = 0; i < 3; ++i)
         board.setVisible(el::Waku2(i), false);
@@ -35,16 +44,7 @@ void Timer22(Machine& m) {
 }
 
 void Sp(Machine& m) {
-    for (int i = 0; i < 3; ++i) {
-        const ElementId square = el::Waku2(i);
-        m.board.setVisible(square, true);
-        const Rgb c = m.board.backColor(square);
-        if (c == kPink) {
-            m.board.setBackColor(square, kLightPink);
-        } else if (c == kLightPink) {
-            m.board.setBackColor(square, kPink);
-        }
-    }
+    flashSquares(m.board);
 }
 
 // Compares picture identity: niji(0)'s own first copy counts as neither frame.

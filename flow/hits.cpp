@@ -1,5 +1,6 @@
 // Hit sequences: how a hit is staged until the center shows the left symbol.
 
+#include "flow/intervals.h"
 #include "flow/steps.h"
 
 namespace sorayu {
@@ -17,31 +18,13 @@ bool centerShowsLeft(const Machine& m) {
 }
 
 void premiumEmblemDraw(Machine& m) {
-    std::int32_t delayMs = 0;
-    switch (m.draw(15)) {
-        case 5:
-            delayMs = 1000;
-            break;
-        case 8:
-            delayMs = 3000;
-            break;
-        case 13:
-            delayMs = 4000;
-            break;
-        default:
-            return;
+    const int r = m.draw(15);
+    for (const EmblemDelay& e : kEmblemDelays) {
+        if (e.draw != r) continue;
+        m.setInterval(TimerId::Pre1, e.delayMs);
+        m.on(TimerId::Pre1);
+        return;
     }
-    m.timers.setInterval(TimerId::Pre1, delayMs);
-    m.on(TimerId::Pre1);
-}
-
-void weatherNotice(Machine& m) {
-    m.on(TimerId::Sun1);
-    m.on(TimerId::Sun2);
-}
-
-void offsetStep(Machine& m) {
-    m.play.Ind[4] = m.draw(2) == 0 ? -1 : +1;
 }
 
 // Premium rain: each place keeps its drawing style, suns become rain.
@@ -53,8 +36,18 @@ void loadRain(BoardView& board) {
     board.takePicture(el::Sun(4), el::ame(1));
 }
 
-// The last step of every hit sequence: the center snaps to the left symbol.
-void finishOnLeft(Machine& m, TimerId self, int hitTypeCell) {
+// The poll of a direct hit: once the center shows the left symbol it stops there.
+void stopOnLeftThenResolve(Machine& m, TimerId self, bool superReach, int hitTypeCell) {
+    if (!centerShowsLeft(m)) return;
+    stopCenterAfterReach(m);
+    takeLeftSymbol(m);
+    m.off(self);
+    if (superReach) stopSuperEffects(m);
+    resolve(m, hitTypeCell);
+}
+
+// The last step of every revival: the center snaps to the left symbol.
+void reviveOnLeftThenResolve(Machine& m, TimerId self, int hitTypeCell) {
     m.board.takePicture(el::Waku(1), el::Waku(0));
     m.off(TimerId::Timer2);
     takeLeftSymbol(m);
@@ -72,16 +65,16 @@ void Hit(Machine& m) {
     if (r == 0) {
         m.on(TimerId::Hit1);
     } else if (r == 1) {
-        m.play.Ind[4] = m.draw(14);
+        m.play.Ind[4] = m.draw(kSymbolCount);
         m.on(TimerId::Hit2);
     } else if (r <= 5) {
         if (r == 2) loadRain(m.board);
-        weatherNotice(m);
+        startWeatherNotice(m);
         m.on(TimerId::Hit3);
         m.play.HitCell = cell::kWeatherSuperHits;
     } else if (r <= 7) {
-        weatherNotice(m);
-        offsetStep(m);
+        startWeatherNotice(m);
+        drawOneOffTarget(m);
         m.on(TimerId::Hit4);
         m.play.HitCell = cell::kWeatherSuperHits;
     } else if (r <= 15) {
@@ -90,7 +83,7 @@ void Hit(Machine& m) {
         m.play.HitCell = cell::kParadeSuperHits;
     } else {
         m.on(TimerId::Gungo);
-        offsetStep(m);
+        drawOneOffTarget(m);
         m.on(TimerId::Hit4);
         m.play.HitCell = cell::kParadeSuperHits;
     }
@@ -101,105 +94,79 @@ void Hit(Machine& m) {
 void Hit1(Machine& m) {
     slowCenter(m);
     m.on(TimerId::Timer22);  // the first pulse
-    m.on(TimerId::Hit11);
-    m.off(TimerId::Hit1);
+    passOn(m, TimerId::Hit1, TimerId::Hit11);
 }
 
 void Hit11(Machine& m) {
-    m.on(TimerId::Hit12);
-    m.off(TimerId::Hit11);
+    passOn(m, TimerId::Hit11, TimerId::Hit12);
 }
 
 void Hit12(Machine& m) {
-    if (!centerShowsLeft(m)) return;
-    stopCenterAfterReach(m);
-    takeLeftSymbol(m);
-    m.off(TimerId::Hit12);
-    resolve(m, cell::kNormalReachHits);
+    stopOnLeftThenResolve(m, TimerId::Hit12, false, cell::kNormalReachHits);
 }
 
 // Normal reach, revival.
 void Hit2(Machine& m) {
-    slowCenter(m);
-    m.on(TimerId::Hit20);
-    m.off(TimerId::Hit2);
+    startReach(m, TimerId::Hit2, TimerId::Hit20, false);
 }
 
 void Hit20(Machine& m) {
-    m.on(TimerId::Hit21);
-    m.off(TimerId::Hit20);
+    passOn(m, TimerId::Hit20, TimerId::Hit21);
 }
 
 void Hit21(Machine& m) {
     if (m.play.Ind[4] != m.play.Ind[1]) return;
     stopCenterAfterReach(m);
-    m.on(TimerId::Hit22);
-    m.off(TimerId::Hit21);
+    passOn(m, TimerId::Hit21, TimerId::Hit22);
 }
 
 // A drawn target equal to the left symbol leaves nothing to revive: the center
 // stays put, but the sequence still goes on to the revival and the resolution.
 void Hit22(Machine& m) {
     if (!centerShowsLeft(m)) m.on(TimerId::Timer2);
-    m.on(TimerId::Hit23);
-    m.off(TimerId::Hit22);
+    passOn(m, TimerId::Hit22, TimerId::Hit23);
 }
 
 void Hit23(Machine& m) {
-    finishOnLeft(m, TimerId::Hit23, cell::kNormalReachHits);
+    reviveOnLeftThenResolve(m, TimerId::Hit23, cell::kNormalReachHits);
 }
 
 // Super reach, direct hit.
 void Hit3(Machine& m) {
-    slowCenter(m);
-    startSuperEffects(m);
-    m.on(TimerId::Hit32);
-    m.off(TimerId::Hit3);
+    startReach(m, TimerId::Hit3, TimerId::Hit32, true);
 }
 
 void Hit32(Machine& m) {
-    m.on(TimerId::Hit33);
-    m.off(TimerId::Hit32);
+    passOn(m, TimerId::Hit32, TimerId::Hit33);
 }
 
 void Hit33(Machine& m) {
-    if (!centerShowsLeft(m)) return;
-    stopCenterAfterReach(m);
-    takeLeftSymbol(m);
-    m.off(TimerId::Hit33);
-    stopSuperEffects(m);
-    resolve(m, m.play.HitCell);
+    stopOnLeftThenResolve(m, TimerId::Hit33, true, m.play.HitCell);
 }
 
 // Super reach, revival.
 void Hit4(Machine& m) {
-    slowCenter(m);
-    startSuperEffects(m);
-    m.on(TimerId::Hit42);
-    m.off(TimerId::Hit4);
+    startReach(m, TimerId::Hit4, TimerId::Hit42, true);
 }
 
 void Hit42(Machine& m) {
-    m.on(TimerId::Hit43);
-    m.off(TimerId::Hit42);
+    passOn(m, TimerId::Hit42, TimerId::Hit43);
 }
 
 void Hit43(Machine& m) {
     if (!reelShows(m, 1, offsetStopSymbol(m.play))) return;
     stopCenterAfterReach(m);
     stopSuperEffects(m);
-    m.on(TimerId::Hit44);
-    m.off(TimerId::Hit43);
+    passOn(m, TimerId::Hit43, TimerId::Hit44);
 }
 
 void Hit44(Machine& m) {
     m.on(TimerId::Timer2);  // fast again, then the revival
-    m.on(TimerId::Hit45);
-    m.off(TimerId::Hit44);
+    passOn(m, TimerId::Hit44, TimerId::Hit45);
 }
 
 void Hit45(Machine& m) {
-    finishOnLeft(m, TimerId::Hit45, m.play.HitCell);
+    reviveOnLeftThenResolve(m, TimerId::Hit45, m.play.HitCell);
 }
 
 }  // namespace step

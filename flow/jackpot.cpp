@@ -1,17 +1,15 @@
 // The jackpot resolution, the re-lottery, the payout and kakuhen mode.
 
 #include "board/face_design.h"
+#include "flow/intervals.h"
 #include "flow/steps.h"
 
 namespace sorayu {
 
 namespace {
 
-constexpr std::int32_t kReLotteryStepMs = 100;
 constexpr std::int64_t kPayoutPoints = 370;
 constexpr int kReLotteryDraw = 2;  // Draw(5) == 2 sends a non-kakuhen hit to the re-lottery
-constexpr int kKakuhenSymbols[5] = {1, 3, 5, 7, 9};
-constexpr TimerId kReelTimers[3] = {TimerId::Timer1, TimerId::Timer2, TimerId::Timer3};
 
 }  // namespace
 
@@ -41,22 +39,21 @@ void resolve(Machine& m, int hitTypeCell) {
 namespace step {
 
 void Resel1(Machine& m) {
-    for (TimerId t : kReelTimers) {
+    for (TimerId t : timers::kReels) {
         m.on(t);
-        m.timers.setInterval(t, kReLotteryStepMs);
+        m.setInterval(t, kReLotteryStepMs);
     }
-    m.on(TimerId::Resel2);
-    m.off(TimerId::Resel1);
+    passOn(m, TimerId::Resel1, TimerId::Resel2);
 }
 
 // The re-lottery only shows its symbol: records and counters keep its last steps.
 void Resel2(Machine& m) {
-    for (TimerId t : kReelTimers) {
+    for (TimerId t : timers::kReels) {
         m.off(t);
-        m.timers.setInterval(t, kReelStepMs);
+        m.setInterval(t, kReelStepMs);
     }
     m.off(TimerId::Resel2);
-    const int s = kKakuhenSymbols[m.draw(5)];
+    const int s = kKakuhenSymbols[static_cast<std::size_t>(m.draw(5))];
     for (int reel = 0; reel < 3; ++reel)
         showSymbol(m, reel, s);
     m.on(TimerId::Hitiv1);
@@ -64,16 +61,11 @@ void Resel2(Machine& m) {
 
 void Hitiv1(Machine& m) {
     m.on(TimerId::Hitiv2);
-    m.on(TimerId::Hitiv3);
-    m.off(TimerId::Hitiv1);
+    passOn(m, TimerId::Hitiv1, TimerId::Hitiv3);
 }
 
 void Hitiv2(Machine& m) {
-    for (int i = 0; i < 3; ++i) {
-        m.board.setVisible(el::Waku2(i), true);
-        const bool pink = m.board.backColor(el::Waku2(i)) == kPink;
-        m.board.setBackColor(el::Waku2(i), pink ? kLightPink : kPink);
-    }
+    flashSquares(m.board);
 }
 
 void Hitiv3(Machine& m) {
@@ -86,15 +78,13 @@ void Hitiv3(Machine& m) {
     m.board.setForeColor(el::S, kBlack);
     m.board.setFillColor(el::S2, kGray);
     m.on(TimerId::Timer8);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         m.board.setBackColor(el::Waku2(i), kPink);
-        m.board.setVisible(el::Waku2(i), false);
-    }
+    hideSquares(m.board);
 }
 
 void Tkaku2(Machine& m) {
-    m.on(TimerId::Tkaku);
-    m.off(TimerId::Tkaku2);
+    passOn(m, TimerId::Tkaku2, TimerId::Tkaku);
 }
 
 void Tkaku(Machine& m) {

@@ -21,8 +21,6 @@ class CountingSource final : public DrawSource {
     std::uint64_t& count_;
 };
 
-constexpr int kNoTimer = -1;
-
 }  // namespace
 
 Machine::Machine(std::unique_ptr<DrawSource> source)
@@ -32,68 +30,72 @@ void Machine::pressStart() {
     if (!board.enabled(el::Start)) return;
     board.setEnabled(el::Start, false);
     on(TimerId::Timer8);
-    idlePoll_ = kNoTimer;
+    idlePoll_.reset();
 }
 
 std::optional<VirtualMs> Machine::nextDue() const {
-    if (idlePoll_ == kNoTimer || !timers.isEnabled(static_cast<TimerId>(idlePoll_))) {
-        return timers.nextDue();
-    }
-    const auto other = timers.nextDueExcept(static_cast<TimerId>(idlePoll_));
-    return other ? other : timers.nextDue();
+    if (!idlePoll_ || !timers_.isEnabled(*idlePoll_)) return timers_.nextDue();
+    const auto other = timers_.nextDueExcept(*idlePoll_);
+    return other ? other : timers_.nextDue();
 }
 
 void Machine::advanceTo(VirtualMs until) {
-    run(until, kNoTimer, 0);
+    run(until, std::nullopt, 0);
+}
+
+void Machine::advanceRunningEveryStep(VirtualMs until) {
+    timers_.advanceTo(until, [this](TimerId t) {
+        idlePoll_.reset();
+        ++tickCounts_[indexOf(t)];
+        observe(t, timers_.now());
+        stepOf(t)(*this);
+    });
 }
 
 bool Machine::runUntilTick(TimerId t, std::uint64_t n, VirtualMs until) {
-    return run(until, static_cast<int>(indexOf(t)), n);
+    return run(until, t, n);
 }
 
-bool Machine::run(VirtualMs until, int stopTimer, std::uint64_t stopTick) {
-    while (true) {
-        const int next = timers.earliestDue(until);
-        if (next < 0) break;
-        if (next == stopTimer && tickCounts_[static_cast<std::size_t>(next)] + 1 == stopTick) {
-            timers.stopAt(next);
+bool Machine::run(VirtualMs until, std::optional<TimerId> stopTimer, std::uint64_t stopTick) {
+    while (const auto next = timers_.earliestDue(until)) {
+        if (next == stopTimer && tickCounts_[indexOf(*next)] + 1 == stopTick) {
+            timers_.stopAt(*next);
             return true;
         }
-        tick(next, until, stopTimer);
+        tick(*next, until, stopTimer);
     }
-    timers.advanceTo(until, [](TimerId) {});  // nothing is due: only moves the clock
+    timers_.advanceTo(until, [](TimerId) {});  // nothing is due: only moves the clock
     return false;
 }
 
 // A poll (1 ms) usually finds its condition false and changes nothing. Its condition
 // reads only the machine's state, so until another timer ticks every further poll
 // finds the same: those ticks are counted and observed, but their steps not run.
-void Machine::tick(int next, VirtualMs until, int stopTimer) {
-    const auto t = static_cast<TimerId>(next);
-    const auto i = static_cast<std::size_t>(next);
-    timers.begin(next);
-    idlePoll_ = kNoTimer;  // any step may change what a poll reads
+void Machine::tick(TimerId t, VirtualMs until, std::optional<TimerId> stopTimer) {
+    const std::size_t i = indexOf(t);
+    timers_.begin(t);
+    idlePoll_.reset();  // any step may change what a poll reads
     ++tickCounts_[i];
-    observe(t, timers.now());
-    if (timers.interval(t) != 1 || next == stopTimer) {
+    observe(t, timers_.now());
+    if (timers_.interval(t) != 1 || t == stopTimer) {
         stepOf(t)(*this);
         return;
     }
     const std::uint64_t boardBefore = board.changeCount();
-    const std::uint64_t timersBefore = timers.changeCount();
+    const std::uint64_t timersBefore = timers_.changeCount();
     const std::uint64_t drawsBefore = drawCount_;
     const PlayState playBefore = play;
     stepOf(t)(*this);
-    if (board.changeCount() != boardBefore || timers.changeCount() != timersBefore ||
+    if (board.changeCount() != boardBefore || timers_.changeCount() != timersBefore ||
         drawCount_ != drawsBefore || !(play == playBefore)) {
         return;
     }
-    idlePoll_ = next;
-    const VirtualMs first = timers.now() + timers.interval(t);
-    const std::uint64_t skipped = timers.skipRepeats(t, until);
+    idlePoll_ = t;
+    const VirtualMs first = timers_.now() + timers_.interval(t);
+    const std::uint64_t skipped = timers_.skipRepeats(t, until);
     tickCounts_[i] += skipped;
     if (tickObserver_ && observed_.test(i)) {
-        for (VirtualMs at = first; at <= timers.now(); at += timers.interval(t))
+        for (VirtualMs at = first; at <= timers_.now(); at += timers_.interval(t))
             tickObserver_(at, t);
     }
 }

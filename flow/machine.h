@@ -12,6 +12,7 @@
 #include "flow/draw.h"
 #include "flow/scheduler.h"
 #include "flow/scoreboard.h"
+#include "flow/timer_groups.h"
 
 namespace sorayu {
 
@@ -44,6 +45,9 @@ class Machine {
 
     // Runs every tick due up to `until` on the virtual clock.
     void advanceTo(VirtualMs until);
+    // The same play the plain way: every due tick's step runs, idle polls included.
+    // Slower; it is the reference the skipping of idle polls is checked against.
+    void advanceRunningEveryStep(VirtualMs until);
     // Runs every tick ordered before the n-th tick of `t` (counted since construction)
     // and stops with the clock at that tick's due time, the tick itself not run.
     // Returns false if `until` came first (the clock then reads `until`).
@@ -52,11 +56,21 @@ class Machine {
     // changed nothing will find the same state until another timer ticks, so a driver
     // that sleeps until then skips nothing that matters.
     std::optional<VirtualMs> nextDue() const;
-    VirtualMs now() const { return timers.now(); }
+    VirtualMs now() const { return timers_.now(); }
 
-    bool kakuhen() const { return timers.isEnabled(TimerId::Tkaku); }
-    void on(TimerId t) { timers.enable(t); }
-    void off(TimerId t) { timers.disable(t); }
+    // The timers. Steps switch them and change their intervals only through these.
+    void on(TimerId t) { timers_.enable(t); }
+    void off(TimerId t) { timers_.disable(t); }
+    void setInterval(TimerId t, std::int32_t ms) { timers_.setInterval(t, ms); }
+    bool isOn(TimerId t) const { return timers_.isEnabled(t); }
+    bool anyOn(TimerGroup group) const {
+        for (const TimerId t : group) {
+            if (isOn(t)) return true;
+        }
+        return false;
+    }
+    std::int32_t interval(TimerId t) const { return timers_.interval(t); }
+    bool kakuhen() const { return isOn(TimerId::Tkaku); }
 
     std::uint64_t ticks(TimerId t) const { return tickCounts_[indexOf(t)]; }
     // Called before each tick's step runs, for the timers in `which`.
@@ -68,20 +82,20 @@ class Machine {
     std::uint64_t drawCount() const { return drawCount_; }
 
     BoardView board;
-    Scheduler timers;
     Draw draw;
     Scoreboard score{board};
     PlayState play;
 
   private:
-    bool run(VirtualMs until, int stopTimer, std::uint64_t stopTick);
-    void tick(int next, VirtualMs until, int stopTimer);
+    bool run(VirtualMs until, std::optional<TimerId> stopTimer, std::uint64_t stopTick);
+    void tick(TimerId t, VirtualMs until, std::optional<TimerId> stopTimer);
     void observe(TimerId t, VirtualMs at) {
         if (tickObserver_ && observed_.test(indexOf(t))) tickObserver_(at, t);
     }
 
-    int idlePoll_ = -1;            // a poll whose last tick changed nothing, or -1
-    std::uint64_t drawCount_ = 0;  // counted by the source `draw` wraps
+    Scheduler timers_;
+    std::optional<TimerId> idlePoll_;  // a poll whose last tick changed nothing
+    std::uint64_t drawCount_ = 0;      // counted by the source `draw` wraps
     std::array<std::uint64_t, kTimerCount> tickCounts_{};
     TickObserver tickObserver_;
     TimerSet observed_;

@@ -3,27 +3,21 @@
 #include <cstdlib>
 
 #include "board/face_design.h"
+#include "flow/intervals.h"
 #include "flow/steps.h"
 
 namespace sorayu {
 
 namespace {
 
-constexpr int kSymbolCount = 14;
-constexpr std::int32_t kSlowStepMs = 500;
 constexpr Twips kSlowStepLeft = 4710;  // not the home left 4680: the pulse starts off center
-
-constexpr std::int32_t kStopDelaysNormalMs[3] = {1700, 800, 800};
-constexpr std::int32_t kStopDelaysKakuhenMs[3] = {1000, 600, 600};
-
-constexpr TimerId kReelTimer[3] = {TimerId::Timer1, TimerId::Timer2, TimerId::Timer3};
 
 void stepReel(Machine& m, int reel) {
     std::int32_t& spin = m.play.Spin[static_cast<std::size_t>(reel)];
     const int k = spin % kSymbolCount;
     m.play.Ind[static_cast<std::size_t>(reel)] = k;
     showSymbol(m, reel, k);
-    if (reel == 1 && m.timers.interval(TimerId::Timer2) == kSlowStepMs) {
+    if (reel == 1 && m.interval(TimerId::Timer2) == kSlowStepMs) {
         m.board.setGeometry(el::Waku(1), {kSlowStepLeft, kReelTop, kReelSize, kReelSize});
         m.on(TimerId::Timer22);  // the pulse grows it again shortly
     }
@@ -40,19 +34,6 @@ void stopReel(Machine& m, int reel, int symbol) {
 
 }  // namespace
 
-bool isKakuhenSymbol(int symbol) {
-    switch (symbol) {
-        case 1:
-        case 3:
-        case 5:
-        case 7:
-        case 9:
-            return true;
-        default:
-            return false;
-    }
-}
-
 void showSymbol(Machine& m, int reel, int symbol) {
     m.board.takePicture(el::Waku(reel), el::Youso(symbol));
 }
@@ -63,6 +44,10 @@ bool reelShows(const Machine& m, int reel, int symbol) {
 
 int offsetStopSymbol(const PlayState& play) {
     return std::abs(play.Ind[0] + play.Ind[4]) % kSymbolCount;
+}
+
+void drawOneOffTarget(Machine& m) {
+    m.play.Ind[4] = m.draw(2) == 0 ? -1 : +1;
 }
 
 void growReel(BoardView& board, int reel) {
@@ -92,11 +77,11 @@ void Timer8(Machine& m) {
     if (!m.kakuhen()) m.score.credit(cell::kPoints, -11);
 
     const auto& delays = m.kakuhen() ? kStopDelaysKakuhenMs : kStopDelaysNormalMs;
-    m.timers.setInterval(TimerId::Timer4, delays[0]);
-    m.timers.setInterval(TimerId::Timer5, delays[1]);
-    m.timers.setInterval(TimerId::Timer6, delays[2]);
+    m.setInterval(TimerId::Timer4, delays[0]);
+    m.setInterval(TimerId::Timer5, delays[1]);
+    m.setInterval(TimerId::Timer6, delays[2]);
 
-    for (TimerId t : kReelTimer)
+    for (TimerId t : timers::kReels)
         m.on(t);
     m.on(TimerId::Timer4);
     m.off(TimerId::Timer8);
@@ -106,7 +91,7 @@ void Timer8(Machine& m) {
 
 void Timer4(Machine& m) {
     m.off(TimerId::Timer1);
-    stopReel(m, 0, m.draw(14));
+    stopReel(m, 0, m.draw(kSymbolCount));
     m.off(TimerId::Timer4);
     m.on(TimerId::Timer5);
 }
@@ -114,7 +99,7 @@ void Timer4(Machine& m) {
 void Timer5(Machine& m) {
     m.off(TimerId::Timer3);
     const int copyDraw = m.kakuhen() ? 3 : 12;
-    const int a = m.draw(copyDraw) == 1 ? m.play.Spin[0] : m.draw(14);
+    const int a = m.draw(copyDraw) == 1 ? m.play.Spin[0] : m.draw(kSymbolCount);
     stopReel(m, 2, a);
     if (m.board.samePicture(el::Waku(2), el::Waku(0))) {
         m.on(TimerId::Timer7);
@@ -129,7 +114,7 @@ void Timer5(Machine& m) {
 
 void Timer6(Machine& m) {
     m.off(TimerId::Timer2);
-    stopReel(m, 1, m.draw(14));
+    stopReel(m, 1, m.draw(kSymbolCount));
     m.off(TimerId::Timer6);
     m.on(TimerId::Timer8);
 }
@@ -145,12 +130,18 @@ void Timer7(Machine& m) {
 // Restores the fast step after a slow reach; shared by every stop of a reach.
 void stopCenterAfterReach(Machine& m) {
     m.off(TimerId::Timer2);
-    m.timers.setInterval(TimerId::Timer2, kReelStepMs);
+    m.setInterval(TimerId::Timer2, kReelStepMs);
 }
 
 void slowCenter(Machine& m) {
     m.on(TimerId::Timer2);
-    m.timers.setInterval(TimerId::Timer2, kSlowStepMs);
+    m.setInterval(TimerId::Timer2, kSlowStepMs);
+}
+
+void startReach(Machine& m, TimerId self, TimerId next, bool superReach) {
+    slowCenter(m);
+    if (superReach) startSuperEffects(m);
+    passOn(m, self, next);
 }
 
 }  // namespace sorayu

@@ -18,8 +18,6 @@
 
 namespace sorayu {
 
-using VirtualMs = std::int64_t;
-
 class Scheduler {
   public:
     Scheduler();
@@ -44,29 +42,27 @@ class Scheduler {
     // order, calling run(TimerId) for each; afterwards now() == max(now(), until).
     template <class Run>
     void advanceTo(VirtualMs until, Run&& run) {
-        while (true) {
-            const int next = earliestDue(until);
-            if (next < 0) break;
-            begin(next);
-            run(static_cast<TimerId>(next));
+        while (const auto next = earliestDue(until)) {
+            begin(*next);
+            run(*next);
         }
         if (until > now_) now_ = until;
     }
 
     // The pieces advanceTo is made of, for drivers that stop part-way or skip ahead.
-    // The timer whose tick comes next at or before `until`, or -1.
-    int earliestDue(VirtualMs until) const {
-        if (queued_ == 0 || slots_[queue_[0]].due > until) return -1;
-        return queue_[0];
+    // The timer whose tick comes next at or before `until`, if any.
+    std::optional<TimerId> earliestDue(VirtualMs until) const {
+        if (queued_ == 0 || slots_[queue_[0]].due > until) return std::nullopt;
+        return static_cast<TimerId>(queue_[0]);
     }
     // Moves the clock to that tick and arms the timer's next tick; the handler may undo it.
-    void begin(int next) {
-        const auto index = static_cast<std::uint8_t>(next);
+    void begin(TimerId next) {
+        const auto index = static_cast<std::uint8_t>(indexOf(next));
         now_ = slots_[index].due;
         arm(index);
     }
     // Stops the clock at a tick that will not run now: it stays due, first in line.
-    void stopAt(int next) { now_ = slots_[static_cast<std::size_t>(next)].due; }
+    void stopAt(TimerId next) { now_ = slot(next).due; }
     // Runs ahead through the ticks of `t` that come before every other timer's next
     // tick and not after `until`, without calling any handler; returns how many.
     // Only for a periodic timer whose tick was just seen to change nothing: the same

@@ -22,7 +22,7 @@ class Scoreboard {
     void show(int cell);
 
     BoardView& board_;
-    std::array<std::int64_t, 28> values_{};  // by Date1 index; captions stay 0
+    std::array<std::int64_t, kBoardCellCount> values_{};  // by Date1 index; captions stay 0
 };
 
 // Value cells of the board, by what they count.

@@ -1,85 +1,56 @@
 #pragma once
 // One step of play per timer: the tick handlers, named after their timers.
 
+#include <array>
+
 #include "flow/machine.h"
 
 namespace sorayu {
 
 using Step = void (*)(Machine&);
 
-// The handler of each timer, indexed by TimerId.
+// The step a timer runs at each tick.
 Step stepOf(TimerId t);
 
+// One step per row of flow/timers.def, named after its timer.
 namespace step {
-// spin cycle
-void Timer1(Machine& m);
-void Timer2(Machine& m);
-void Timer3(Machine& m);
-void Timer4(Machine& m);
-void Timer5(Machine& m);
-void Timer6(Machine& m);
-void Timer7(Machine& m);
-void Timer8(Machine& m);
-// miss sequences
-void Out(Machine& m);
-void Out1(Machine& m);
-void Out11(Machine& m);
-void Out12(Machine& m);
-void Out2(Machine& m);
-void Out22(Machine& m);
-void Out23(Machine& m);
-// hit sequences
-void Hit(Machine& m);
-void Hit1(Machine& m);
-void Hit11(Machine& m);
-void Hit12(Machine& m);
-void Hit2(Machine& m);
-void Hit20(Machine& m);
-void Hit21(Machine& m);
-void Hit22(Machine& m);
-void Hit23(Machine& m);
-void Hit3(Machine& m);
-void Hit32(Machine& m);
-void Hit33(Machine& m);
-void Hit4(Machine& m);
-void Hit42(Machine& m);
-void Hit43(Machine& m);
-void Hit44(Machine& m);
-void Hit45(Machine& m);
-// resolution, payout, kakuhen mode
-void Resel1(Machine& m);
-void Resel2(Machine& m);
-void Hitiv1(Machine& m);
-void Hitiv2(Machine& m);
-void Hitiv3(Machine& m);
-void Tkaku2(Machine& m);
-void Tkaku(Machine& m);
-// effects
-void Ttai(Machine& m);
-void Ttai2(Machine& m);
-void Timer22(Machine& m);
-void Sp(Machine& m);
-void Act1(Machine& m);
-void Sun1(Machine& m);
-void Sun2(Machine& m);
-void Gungo(Machine& m);
-void Pre1(Machine& m);
-void Pre2(Machine& m);
-void Selepic(Machine& m);
+#define SORAYU_TIMER(name, ms, kind) void name(Machine& m);
+#include "flow/timers.def"
 }  // namespace step
 
+// A hit on one of these symbols puts the machine in kakuhen mode; the re-lottery
+// stops on the one Draw(5) picks.
+inline constexpr std::array<int, 5> kKakuhenSymbols{1, 3, 5, 7, 9};
+constexpr bool isKakuhenSymbol(int symbol) {
+    for (const int k : kKakuhenSymbols) {
+        if (k == symbol) return true;
+    }
+    return false;
+}
+
 // Shared pieces of the steps.
-bool isKakuhenSymbol(int symbol);
+// A one-shot passes the turn on: the next step's timer on, its own off.
+inline void passOn(Machine& m, TimerId self, TimerId next) {
+    m.on(next);
+    m.off(self);
+}
 void showSymbol(Machine& m, int reel, int symbol);
 bool reelShows(const Machine& m, int reel, int symbol);
 // Where a super reach stops first: one symbol off the left, |Ind(0) + Ind(4)| mod 14.
 int offsetStopSymbol(const PlayState& play);
 void growReel(BoardView& board, int reel);
 void resolve(Machine& m, int hitTypeCell);  // the jackpot resolution after every hit
+void flashSquares(BoardView& board);        // the highlight squares, shown, swap their pinks
 void hideSquares(BoardView& board);
+void startWeatherNotice(Machine& m);
+// The stop target of a super reach that stops one symbol off the left: -1 or +1.
+void drawOneOffTarget(Machine& m);
 void slowCenter(Machine& m);            // the center steps every 500 ms, pulsing
 void stopCenterAfterReach(Machine& m);  // the center stops; its step is fast again
 void startSuperEffects(Machine& m);     // squares and rainbow of a super reach
+// A slow reach starts: the center slows, a super reach adds its effects, and the
+// reach's wait follows.
+void startReach(Machine& m, TimerId self, TimerId next, bool superReach);
 void stopSuperEffects(Machine& m);
 
 }  // namespace sorayu

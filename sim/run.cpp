@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -10,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "flow/intervals.h"
 #include "flow/machine.h"
 #include "spin_watch.h"
 #include "trace_writer.h"
@@ -20,25 +20,9 @@ namespace {
 // Spins played between looks at the progress counter.
 constexpr std::uint64_t kChunkSpins = 1000;
 
-constexpr VirtualMs designMs(std::initializer_list<TimerId> chain) {
-    VirtualMs sum = 0;
-    for (TimerId t : chain)
-        sum += designIntervalMs(t);
-    return sum;
-}
-
-// From one spin start to the next, at most: stops no later than their design
-// intervals, the decision, a revival whose poll waits a whole turn of the slow
-// center (14 steps of 500 ms), the re-lottery, the payout and the wait before the
-// next spin. A spin that outlasts it has stalled: the run stops with an error
-// instead of playing (and tracing) on forever.
-constexpr VirtualMs kLongestSpinMs =
-    designMs({TimerId::Timer4, TimerId::Timer5, TimerId::Timer7, TimerId::Hit, TimerId::Hit4,
-              TimerId::Hit42, TimerId::Hit43, TimerId::Hit44, TimerId::Hit45, TimerId::Resel1,
-              TimerId::Resel2, TimerId::Hitiv1, TimerId::Hitiv3, TimerId::Timer8}) +
-    14 * 500;
-
 // Plays to the stop before the Timer8 tick that starts spin `spin`, one spin at a time.
+// A spin that outlasts the design's longest has stalled: the run stops with an error
+// instead of playing (and tracing) on forever.
 void playToSpin(Machine& m, std::uint64_t spin, std::uint64_t seed) {
     if (m.runUntilTick(TimerId::Timer8, spin, m.now() + kLongestSpinMs)) return;
     throw std::runtime_error("seed " + std::to_string(seed) + ": spin " + std::to_string(spin - 1) +
@@ -83,7 +67,7 @@ Tally runOne(const RunConfig& config) {
 
     tally.spins = done;
     tally.gameMs = m.now();
-    for (int c = 0; c < 28; ++c) {
+    for (int c = 0; c < kBoardCellCount; ++c) {
         const auto i = static_cast<std::size_t>(c);
         tally.board[i] = m.board.caption(el::Date1(c));
         if (isValueCell(c)) tally.values[i] = m.score.value(c);

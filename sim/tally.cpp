@@ -50,7 +50,7 @@ void Tally::add(const Tally& o) {
     // The current drought is where one machine stands, not a count: the merged
     // board keeps the first run's, as the counter does.
     values[static_cast<std::size_t>(cell::kDrought)] = static_cast<std::int64_t>(currentDrought);
-    for (int c = 0; c < 28; ++c) {
+    for (int c = 0; c < kBoardCellCount; ++c) {
         if (isValueCell(c))
             board[static_cast<std::size_t>(c)] =
                 std::to_string(values[static_cast<std::size_t>(c)]);

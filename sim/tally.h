@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/element_id.h"
 #include "flow/scoreboard.h"
 #include "flow/timer_id.h"
 #include "slump.h"
@@ -64,8 +65,8 @@ struct Tally {
     std::uint64_t seed = 0;
     std::uint64_t spins = 0;
     std::int64_t gameMs = 0;
-    std::array<std::string, 28> board;      // Date1 texts of the first run
-    std::array<std::int64_t, 28> values{};  // Date1 values, summed
+    std::array<std::string, kBoardCellCount> board;      // Date1 texts of the first run
+    std::array<std::int64_t, kBoardCellCount> values{};  // Date1 values, summed
     // Not counts, so not summed: the first run's current drought, and the longest
     // drought of any run (finished stretches and the current one alike).
     std::uint64_t currentDrought = 0;

@@ -71,7 +71,7 @@ void BoardWidget::prepareScaledPictures() {
     auto prepare = [&](AssetId a, Twips w, Twips h) {
         pictures_.scaled(a, toRectF({0, 0, w, h}).size(), dpr);
     };
-    for (int k = 0; k < 14; ++k) {
+    for (int k = 0; k < kSymbolCount; ++k) {
         prepare(symbolAsset(k), kReelSize, kReelSize);
         prepare(symbolAsset(k), kReelSize + kGrowTwips, kReelSize + kGrowTwips);
     }

@@ -29,7 +29,8 @@ TEST(TitleLights, ChaserRunsInOrderAndContinuesAcrossSpins) {
     for (int spin = 0; spin < 2; ++spin)
         s.expect({{14, 2}, {12, 4}, {14, 3}, {14, 11}});
     std::vector<int> lit;
-    for (VirtualMs t = kFirstSpinMs + 700; t <= kFirstSpinMs + 2 * 4800 - 1; t += 700) {
+    for (VirtualMs t = kFirstSpinMs + 700; t <= kFirstSpinMs + 2 * kSpinCycleNormalMs - 1;
+         t += 700) {
         s.m->advanceTo(t);
         lit.push_back(litTitle(*s.m));
     }
@@ -41,7 +42,7 @@ TEST(TitleLights, BlinkRunsFromAReachThroughThePayoutToTheNextSpin) {
     ScriptedMachine s;
     EXPECT_EQ(litTitle(*s.m), -1) << "all blue before Start";
     reachAndDecide(s, 7, 0);
-    EXPECT_FALSE(s.m->timers.isEnabled(T::Ttai));
+    EXPECT_FALSE(s.m->isOn(T::Ttai));
     s.expect({{15, 0}, {20, 0}});
     s.runTo(kRightStopMs + 100);
     for (int i = 0; i < 7; ++i)
@@ -50,13 +51,13 @@ TEST(TitleLights, BlinkRunsFromAReachThroughThePayoutToTheNextSpin) {
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(s.m->board.foreColor(el::Tai(i)), kBlue);
     ASSERT_TRUE(runUntil(
-        s, [&] { return s.m->timers.isEnabled(T::Hitiv3); }, 40000));
-    EXPECT_TRUE(s.m->timers.isEnabled(T::Ttai2)) << "a payout does not stop the blink";
+        s, [&] { return s.m->isOn(T::Hitiv3); }, 40000));
+    EXPECT_TRUE(s.m->isOn(T::Ttai2)) << "a payout does not stop the blink";
     s.expect({{20, 0}});
     ASSERT_TRUE(runUntil(
-        s, [&] { return s.m->timers.isEnabled(T::Timer4); }, 60000));
-    EXPECT_FALSE(s.m->timers.isEnabled(T::Ttai2));
-    EXPECT_TRUE(s.m->timers.isEnabled(T::Ttai));
+        s, [&] { return s.m->isOn(T::Timer4); }, 60000));
+    EXPECT_FALSE(s.m->isOn(T::Ttai2));
+    EXPECT_TRUE(s.m->isOn(T::Ttai));
 }
 
 TEST(ReachEffects, CenterPulsesAfterEachSlowStep) {
@@ -70,7 +71,7 @@ TEST(ReachEffects, CenterPulsesAfterEachSlowStep) {
     EXPECT_EQ(s.m->board.element(el::Waku(1)).geo, (Geometry{4710, 3780, 1275, 1275}));
     s.runTo(slowFrom + 540);
     EXPECT_EQ(s.m->board.element(el::Waku(1)).geo, (Geometry{4480, 3550, 1755, 1755}));
-    EXPECT_FALSE(s.m->timers.isEnabled(T::Timer22));
+    EXPECT_FALSE(s.m->isOn(T::Timer22));
 }
 
 // Runs a super reach (parade, so no weather draws) and returns its start.
@@ -92,14 +93,14 @@ TEST(ReachEffects, RainbowStartsOnItsOwnCopyThenAlternatesByIdentity) {
     s.runTo(start + 600);
     EXPECT_TRUE(s.m->board.samePicture(el::niji(0), el::niji(2)));
     ASSERT_TRUE(runUntil(
-        s, [&] { return s.m->timers.isEnabled(T::Timer8); }, 40000));
+        s, [&] { return s.m->isOn(T::Timer8); }, 40000));
     const bool endedVivid = s.m->board.samePicture(el::niji(0), el::niji(2));
 
     // The next super reach starts from the frame the last one ended on.
     s.expect({{20, 3}});  // background, with the next spin start
     s.expect({{14, 9}, {12, 1}, {9, 1}, {20, 19}, {2, 0}});
     ASSERT_TRUE(runUntil(
-        s, [&] { return s.m->timers.isEnabled(T::Out2); }, 80000));
+        s, [&] { return s.m->isOn(T::Out2); }, 80000));
     const VirtualMs next = s.m->now() + 2000;
     s.runTo(next);
     EXPECT_EQ(s.m->board.samePicture(el::niji(0), el::niji(2)), endedVivid);
@@ -118,7 +119,7 @@ TEST(ReachEffects, SquaresFlashFromTheFirstTickAndKeepTheirColourAfterAMiss) {
         EXPECT_EQ(s.m->board.backColor(el::Waku2(i)), kLightPink);
     }
     ASSERT_TRUE(runUntil(
-        s, [&] { return s.m->timers.isEnabled(T::Timer8); }, 40000));
+        s, [&] { return s.m->isOn(T::Timer8); }, 40000));
     const Rgb last = s.m->board.backColor(el::Waku2(0));
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(s.m->board.visible(el::Waku2(i)));
@@ -137,16 +138,16 @@ TEST(Notices, PremiumRainShowsRainCountsOnceAtTwoSecondsAndBringsTheSunsBack) {
     EXPECT_TRUE(s.m->board.samePicture(el::Sun(3), el::ame(0)));
     EXPECT_TRUE(s.m->board.visible(el::Sun(0)));
     s.m->advanceTo(kChoiceMs + 1999);
-    EXPECT_EQ(s.m->board.caption(el::Date1(27)), "0");
+    EXPECT_EQ(s.cell(cell::kPremiumRains), "0");
     s.runTo(kChoiceMs + 2000);
-    EXPECT_EQ(s.m->board.caption(el::Date1(27)), "1");
+    EXPECT_EQ(s.cell(cell::kPremiumRains), "1");
     EXPECT_TRUE(s.m->board.samePicture(el::Sun(0), el::Hre(1)));
     EXPECT_TRUE(s.m->board.samePicture(el::Sun(2), el::Hre(0)));
     for (int i = 0; i < 5; ++i)
         EXPECT_FALSE(s.m->board.visible(el::Sun(i)));
     ASSERT_TRUE(runUntil(
-        s, [&] { return s.m->timers.isEnabled(T::Hitiv1); }, 40000));
-    EXPECT_EQ(s.m->board.caption(el::Date1(27)), "1");
+        s, [&] { return s.m->isOn(T::Hitiv1); }, 40000));
+    EXPECT_EQ(s.cell(cell::kPremiumRains), "1");
 }
 
 TEST(Notices, ParadeCrossesAndEndsOnTheHundredThirtyFifthTickWithEveryItemHome) {
@@ -154,11 +155,11 @@ TEST(Notices, ParadeCrossesAndEndsOnTheHundredThirtyFifthTickWithEveryItemHome) 
     reachAndDecide(s, 4, 1);
     s.expect({{20, 18}, {2, 0}});
     s.runTo(kChoiceMs + 10 * 134);
-    EXPECT_TRUE(s.m->timers.isEnabled(T::Gungo));
+    EXPECT_TRUE(s.m->isOn(T::Gungo));
     EXPECT_EQ(s.m->board.left(el::Gun(4)), 16530 - 134 * 130);
     EXPECT_EQ(s.m->board.left(el::Mei(0)), 11400 - 134 * 130);
     s.runTo(kChoiceMs + 10 * 135);
-    EXPECT_FALSE(s.m->timers.isEnabled(T::Gungo));
+    EXPECT_FALSE(s.m->isOn(T::Gungo));
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(s.m->board.left(el::Gun(i)), kGunHomeLeft[i]) << i;
         EXPECT_EQ(s.m->board.left(el::Mei(i)), kMeiHomeLeft[i]) << i;
@@ -171,22 +172,22 @@ TEST(Notices, LitEmblemFlashesThroughAReLotteryUntilThePayoutEnds) {
     reachAndDecide(s, 10, 0);
     s.expect({{15, 5}, {20, 0}});
     s.runTo(kChoiceMs + 1000);
-    EXPECT_EQ(s.m->board.caption(el::Date1(25)), "1");
+    EXPECT_EQ(s.cell(cell::kPremiumEmblems), "1");
     s.runTo(kChoiceMs + 1100);
     EXPECT_EQ(s.m->board.fillColor(el::S2), kYellow);
     s.runTo(kChoiceMs + 1200);
     EXPECT_EQ(s.m->board.fillColor(el::S2), kGray);
     s.expect({{5, 2}, {5, 0}});  // re-lottery, ending on 1
     ASSERT_TRUE(runUntil(
-        s, [&] { return s.m->timers.isEnabled(T::Hitiv3); }, 60000));
-    EXPECT_TRUE(s.m->timers.isEnabled(T::Pre2));
+        s, [&] { return s.m->isOn(T::Hitiv3); }, 60000));
+    EXPECT_TRUE(s.m->isOn(T::Pre2));
     EXPECT_EQ(s.m->board.foreColor(el::S), kRed);
     ASSERT_TRUE(runUntil(
-        s, [&] { return !s.m->timers.isEnabled(T::Hitiv3); }, 80000));
-    EXPECT_FALSE(s.m->timers.isEnabled(T::Pre2));
+        s, [&] { return !s.m->isOn(T::Hitiv3); }, 80000));
+    EXPECT_FALSE(s.m->isOn(T::Pre2));
     EXPECT_EQ(s.m->board.foreColor(el::S), kBlack);
     EXPECT_EQ(s.m->board.fillColor(el::S2), kGray);
-    EXPECT_EQ(s.m->board.caption(el::Date1(25)), "1");
+    EXPECT_EQ(s.cell(cell::kPremiumEmblems), "1");
 }
 
 TEST(Scenery, SpinsWithoutAReachNeverChangeTheBackground) {
@@ -195,7 +196,7 @@ TEST(Scenery, SpinsWithoutAReachNeverChangeTheBackground) {
     s.m->pressStart();
     for (int spin = 0; spin < 4; ++spin)
         s.expect({{14, 2}, {12, 4}, {14, 3}, {14, 11}});
-    s.runTo(kFirstSpinMs + 4 * 4800 - 1);
+    s.runTo(kFirstSpinMs + 4 * kSpinCycleNormalMs - 1);
     EXPECT_EQ(s.m->board.background(), first);
     EXPECT_EQ(s.m->ticks(T::Selepic), 0u);
 }
@@ -207,9 +208,9 @@ TEST(Scenery, EveryOneOfTheTwentyBackgroundsCanComeUp) {
         ScriptedMachine s;
         s.m->on(T::Selepic);
         s.expect({{20, k}});
-        s.runTo(1500);
+        s.runTo(kFirstSpinMs);
         EXPECT_TRUE(s.m->board.background() == s.m->board.element(el::Image1(k)).picture);
-        EXPECT_FALSE(s.m->timers.isEnabled(T::Selepic));
+        EXPECT_FALSE(s.m->isOn(T::Selepic));
         seen.insert(s.m->board.background().id);
     }
     EXPECT_EQ(seen.size(), 20u);

@@ -62,7 +62,7 @@ TEST_P(HitPresentation, RunsItsChainAndEndsOnTheLeftSymbol) {
     std::vector<TimerId> ran;
     RevivalWatch revival;
     s.m->setTickObserver([&](VirtualMs, TimerId t) {
-        if (timerName(t).starts_with("Hit") && !timerName(t).starts_with("Hitiv")) ran.push_back(t);
+        if (contains(timers::kHitSequences, t)) ran.push_back(t);
         revival.see(*s.m, t);
     });
     reachAndDecide(s, kLeft, 0);
@@ -82,13 +82,13 @@ TEST_P(HitPresentation, RunsItsChainAndEndsOnTheLeftSymbol) {
     EXPECT_TRUE(s.m->board.samePicture(el::Waku(1), el::Waku(0)));
     EXPECT_EQ(s.m->play.Ind[1], kLeft);
     EXPECT_EQ(s.m->play.Spin[1], s.m->play.Spin[0]);
-    EXPECT_FALSE(s.m->timers.isEnabled(T::Timer2));
-    EXPECT_EQ(s.m->board.caption(el::Date1(c.hitCell)), "1");
-    EXPECT_EQ(s.m->board.caption(el::Date1(12)), "1");
+    EXPECT_FALSE(s.m->isOn(T::Timer2));
+    EXPECT_EQ(s.cell(c.hitCell), "1");
+    EXPECT_EQ(s.cell(cell::kKakuhenHits), "1");
     if (c.hitCell != 14) {
         EXPECT_EQ(s.m->play.HitCell, c.hitCell);
     }
-    EXPECT_FALSE(s.m->timers.isEnabled(T::Sp));
+    EXPECT_FALSE(s.m->isOn(T::Sp));
     EXPECT_FALSE(s.m->board.visible(el::niji(0)));
     switch (c.revival) {
         case Revival::None:
@@ -148,15 +148,15 @@ TEST_P(PremiumEmblemDraw, LightsTheEmblemAfterItsDelay) {
     reachAndDecide(s, kLeft, 0);
     s.expect({{15, c.p}, {20, 8}});
     s.runTo(kChoiceMs);
-    EXPECT_EQ(s.m->timers.isEnabled(T::Pre1), c.delayMs != 0);
+    EXPECT_EQ(s.m->isOn(T::Pre1), c.delayMs != 0);
     if (c.delayMs == 0) return;
-    EXPECT_EQ(s.m->timers.interval(T::Pre1), c.delayMs);
+    EXPECT_EQ(s.m->interval(T::Pre1), c.delayMs);
     s.runTo(kChoiceMs + c.delayMs - 1);
     EXPECT_EQ(s.m->board.foreColor(el::S), (Rgb{0, 0, 0}));
     s.runTo(kChoiceMs + c.delayMs);
     EXPECT_EQ(s.m->board.foreColor(el::S), (Rgb{255, 0, 0}));
-    EXPECT_EQ(s.m->board.caption(el::Date1(25)), "1");
-    EXPECT_TRUE(s.m->timers.isEnabled(T::Pre2));
+    EXPECT_EQ(s.cell(cell::kPremiumEmblems), "1");
+    EXPECT_TRUE(s.m->isOn(T::Pre2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PremiumEmblemDraw,
@@ -171,19 +171,19 @@ TEST(Hits, SuperRevivalFirstStopsOffTheLeftAndHidesTheEffectsBeforeSpinningAgain
     reachAndDecide(s, 13, 0);
     s.expect({{15, 0}, {20, 16}, {2, 1}});  // offset +1 from 13: first stop on 0
     ASSERT_TRUE(runUntil(
-        s, [&] { return s.m->timers.isEnabled(T::Hit44); }, 40000));
+        s, [&] { return s.m->isOn(T::Hit44); }, 40000));
     EXPECT_TRUE(reelShows(*s.m, 1, 0));
     EXPECT_FALSE(s.m->board.visible(el::niji(0)));
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(s.m->board.visible(el::Waku2(i)));
     const VirtualMs firstStop = s.m->now();
     s.runTo(firstStop + 1000);
-    EXPECT_TRUE(s.m->timers.isEnabled(T::Timer2));
-    EXPECT_EQ(s.m->timers.interval(T::Timer2), 30);
+    EXPECT_TRUE(s.m->isOn(T::Timer2));
+    EXPECT_EQ(s.m->interval(T::Timer2), 30);
     s.expect({{5, 0}});  // 13 is no kakuhen symbol: the resolution draws
     s.runTo(firstStop + 2000);
     EXPECT_TRUE(s.m->board.samePicture(el::Waku(1), el::Waku(0)));
-    EXPECT_TRUE(s.m->timers.isEnabled(T::Hitiv1));
+    EXPECT_TRUE(s.m->isOn(T::Hitiv1));
 }
 
 }  // namespace

@@ -13,6 +13,11 @@ namespace {
 
 using T = TimerId;
 
+// After the resolution: the payout starts, then pays at its end.
+constexpr VirtualMs kPayoutStartMs = designIntervalMs(T::Hitiv1);
+constexpr VirtualMs kPayoutEndMs = kPayoutStartMs + designIntervalMs(T::Hitiv3);
+constexpr VirtualMs kNextSpinMs = designIntervalMs(T::Timer8);  // after the payout
+
 // A normal direct hit on `left`; returns at the resolution.
 VirtualMs hitOn(ScriptedMachine& s, int left, const std::vector<Expected>& resolution) {
     reachAndDecide(s, left, 0);
@@ -23,10 +28,6 @@ VirtualMs hitOn(ScriptedMachine& s, int left, const std::vector<Expected>& resol
         s, [&] { return resolved(*s.m); }, 40000));
     EXPECT_TRUE(s.script->empty());
     return s.m->now();
-}
-
-std::string cellText(const ScriptedMachine& s, int cell) {
-    return s.m->board.caption(el::Date1(cell));
 }
 
 struct Resolution {
@@ -44,13 +45,13 @@ TEST_P(ResolutionTest, DecidesKakuhenReLotteryOrNormalType) {
     ScriptedMachine s;
     hitOn(s, c.left, c.draws);
     ASSERT_TRUE(resolved(*s.m));
-    EXPECT_EQ(cellText(s, 12), c.kakuhen ? "1" : "0");
-    EXPECT_EQ(cellText(s, 13), c.kakuhen ? "0" : "1");
-    EXPECT_EQ(cellText(s, 14), "1");
+    EXPECT_EQ(s.cell(cell::kKakuhenHits), c.kakuhen ? "1" : "0");
+    EXPECT_EQ(s.cell(cell::kNormalTypeHits), c.kakuhen ? "0" : "1");
+    EXPECT_EQ(s.cell(cell::kNormalReachHits), "1");
     // The re-lottery is counted at the resolution, before its spin is shown.
-    EXPECT_EQ(cellText(s, 23), c.reLottery ? "1" : "0");
-    EXPECT_EQ(s.m->timers.isEnabled(T::Resel1), c.reLottery);
-    EXPECT_EQ(s.m->timers.isEnabled(T::Tkaku2), c.kakuhen);
+    EXPECT_EQ(s.cell(cell::kReLotteries), c.reLottery ? "1" : "0");
+    EXPECT_EQ(s.m->isOn(T::Resel1), c.reLottery);
+    EXPECT_EQ(s.m->isOn(T::Tkaku2), c.kakuhen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,37 +79,37 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Jackpot, ReLotterySpinsAllReelsAndEndsOnTheDrawnKakuhenSymbol) {
     ScriptedMachine s;
     const VirtualMs resolvedAt = hitOn(s, 10, {{5, 2}});
-    s.runTo(resolvedAt + 1500 + 100);
+    s.runTo(resolvedAt + designIntervalMs(T::Resel1) + kReLotteryStepMs);
     for (TimerId t : {T::Timer1, T::Timer2, T::Timer3}) {
-        EXPECT_TRUE(s.m->timers.isEnabled(t));
-        EXPECT_EQ(s.m->timers.interval(t), 100);
+        EXPECT_TRUE(s.m->isOn(t));
+        EXPECT_EQ(s.m->interval(t), 100);
     }
     s.expect({{5, 3}});
     s.runTo(resolvedAt + 3000);
     for (int reel = 0; reel < 3; ++reel)
         EXPECT_TRUE(reelShows(*s.m, reel, 7)) << reel;
-    EXPECT_EQ(s.m->timers.interval(T::Timer1), 30);
-    EXPECT_FALSE(s.m->timers.isEnabled(T::Timer2));
-    EXPECT_TRUE(s.m->timers.isEnabled(T::Hitiv1));
+    EXPECT_EQ(s.m->interval(T::Timer1), 30);
+    EXPECT_FALSE(s.m->isOn(T::Timer2));
+    EXPECT_TRUE(s.m->isOn(T::Hitiv1));
     EXPECT_TRUE(s.m->kakuhen()) << "Tkaku2 switched the mode on 3000 ms after the resolution";
 }
 
 TEST(Jackpot, PayoutPaysAfterItsFlashAndTheNextSpinPlaysInKakuhenMode) {
     ScriptedMachine s;
     const VirtualMs resolvedAt = hitOn(s, 7, {});
-    s.runTo(resolvedAt + 1500 + 700);
+    s.runTo(resolvedAt + kPayoutStartMs + designIntervalMs(T::Hitiv2));
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(s.m->board.visible(el::Waku2(i)));
         EXPECT_EQ(s.m->board.backColor(el::Waku2(i)), kLightPink);
     }
-    s.runTo(resolvedAt + 1500 + 5600 - 1);
-    EXPECT_EQ(cellText(s, 21), "-11");
-    s.runTo(resolvedAt + 1500 + 5600);
-    EXPECT_EQ(cellText(s, 21), "359");
-    EXPECT_EQ(cellText(s, 11), "0");
-    EXPECT_TRUE(s.m->timers.isEnabled(T::Timer8));
-    EXPECT_TRUE(s.m->timers.isEnabled(T::Selepic));
-    EXPECT_FALSE(s.m->timers.isEnabled(T::Hitiv2));
+    s.runTo(resolvedAt + kPayoutEndMs - 1);
+    EXPECT_EQ(s.cell(cell::kPoints), "-11");
+    s.runTo(resolvedAt + kPayoutEndMs);
+    EXPECT_EQ(s.cell(cell::kPoints), "359");
+    EXPECT_EQ(s.cell(cell::kDrought), "0");
+    EXPECT_TRUE(s.m->isOn(T::Timer8));
+    EXPECT_TRUE(s.m->isOn(T::Selepic));
+    EXPECT_FALSE(s.m->isOn(T::Hitiv2));
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(s.m->board.visible(el::Waku2(i)));
         EXPECT_EQ(s.m->board.backColor(el::Waku2(i)), kPink);
@@ -116,13 +117,13 @@ TEST(Jackpot, PayoutPaysAfterItsFlashAndTheNextSpinPlaysInKakuhenMode) {
     EXPECT_TRUE(s.m->kakuhen());
 
     s.expect({{20, 4}});  // the new background
-    s.runTo(resolvedAt + 7100 + 1500);
-    EXPECT_EQ(cellText(s, 21), "359") << "kakuhen spins charge nothing";
-    EXPECT_EQ(cellText(s, 11), "1");
-    EXPECT_EQ(cellText(s, 10), "2");
-    EXPECT_EQ(s.m->timers.interval(T::Timer4), 1000);
-    EXPECT_EQ(s.m->timers.interval(T::Timer5), 600);
-    EXPECT_EQ(s.m->timers.interval(T::Timer6), 600);
+    s.runTo(resolvedAt + kPayoutEndMs + kNextSpinMs);
+    EXPECT_EQ(s.cell(cell::kPoints), "359") << "kakuhen spins charge nothing";
+    EXPECT_EQ(s.cell(cell::kDrought), "1");
+    EXPECT_EQ(s.cell(cell::kTotalSpins), "2");
+    EXPECT_EQ(s.m->interval(T::Timer4), 1000);
+    EXPECT_EQ(s.m->interval(T::Timer5), 600);
+    EXPECT_EQ(s.m->interval(T::Timer6), 600);
 }
 
 TEST(Jackpot, KakuhenIndicatorBlinksOnceASecond) {
@@ -143,21 +144,21 @@ TEST(Jackpot, NormalTypeHitEndsKakuhenModeAtOnceAndTheNextSpinCostsAgain) {
     s.m->pressStart();
     // Kakuhen timing: left at 1000, right at 1600 after the spin start.
     s.expect({{14, 4}, {3, 1}, {3, 0}});
-    s.runTo(kFirstSpinMs + 1600 + 1);
+    s.runTo(kFirstSpinMs + kStopDelaysKakuhenMs[0] + kStopDelaysKakuhenMs[1] + 1);
     s.m->board.setVisible(el::Kaku, true);
     s.expect({{15, 0}, {20, 0}, {5, 1}});
     ASSERT_TRUE(runUntil(
-        s, [&] { return s.m->timers.isEnabled(T::Hitiv1); }, 40000));
+        s, [&] { return s.m->isOn(T::Hitiv1); }, 40000));
     EXPECT_FALSE(s.m->kakuhen());
     EXPECT_FALSE(s.m->board.visible(el::Kaku));
-    EXPECT_EQ(cellText(s, 13), "1");
-    EXPECT_EQ(cellText(s, 21), "0") << "the kakuhen spin was free";
+    EXPECT_EQ(s.cell(cell::kNormalTypeHits), "1");
+    EXPECT_EQ(s.cell(cell::kPoints), "0") << "the kakuhen spin was free";
 
-    const VirtualMs payoutEnd = s.m->now() + 1500 + 5600;
+    const VirtualMs payoutEnd = s.m->now() + kPayoutEndMs;
     s.expect({{20, 0}});
-    s.runTo(payoutEnd + 1500);
-    EXPECT_EQ(cellText(s, 21), "359");  // +370, then this spin's -11
-    EXPECT_EQ(s.m->timers.interval(T::Timer4), 1700);
+    s.runTo(payoutEnd + kNextSpinMs);
+    EXPECT_EQ(s.cell(cell::kPoints), "359");  // +370, then this spin's -11
+    EXPECT_EQ(s.m->interval(T::Timer4), 1700);
 }
 
 }  // namespace

@@ -13,13 +13,6 @@ namespace {
 
 using T = TimerId;
 
-bool playTimerOn(const Machine& m) {
-    for (std::size_t i = 0; i < indexOf(T::Tkaku2); ++i) {
-        if (m.timers.isEnabled(static_cast<TimerId>(i))) return true;
-    }
-    return false;
-}
-
 TEST(LongRun, BooksBalanceAndSomeTimerOfPlayIsAlwaysOn) {
     constexpr std::uint64_t kSpins = 20000;
     Machine m(std::make_unique<SeededSource>(20261214));
@@ -38,7 +31,7 @@ TEST(LongRun, BooksBalanceAndSomeTimerOfPlayIsAlwaysOn) {
             << "nothing is due at " << m.now() << " ms; timers on: " << test::timersOn(m);
         m.advanceTo(*due);
         ASSERT_TRUE(deadline.kept(m));
-        ASSERT_TRUE(playTimerOn(m)) << "play stalled at " << m.now() << " ms";
+        ASSERT_TRUE(m.anyOn(timers::kMovingPlay)) << "play stalled at " << m.now() << " ms";
     }
     const auto v = [&](int cell) { return m.score.value(cell); };
     const std::int64_t payouts = static_cast<std::int64_t>(m.ticks(T::Hitiv3));

@@ -32,10 +32,10 @@ TEST_P(MissPresentation, EachRangeOfTheDrawStartsItsSequence) {
         s.expect({e});
     s.runTo(kChoiceMs);
     for (TimerId t : c.on)
-        EXPECT_TRUE(s.m->timers.isEnabled(t)) << timerName(t);
+        EXPECT_TRUE(s.m->isOn(t)) << timerName(t);
     for (TimerId t : c.off)
-        EXPECT_FALSE(s.m->timers.isEnabled(t)) << timerName(t);
-    EXPECT_FALSE(s.m->timers.isEnabled(T::Out));
+        EXPECT_FALSE(s.m->isOn(t)) << timerName(t);
+    EXPECT_FALSE(s.m->isOn(T::Out));
     if (c.outCell != 0) {
         EXPECT_EQ(s.m->play.OutCell, c.outCell);
     }
@@ -51,12 +51,30 @@ INSTANTIATE_TEST_SUITE_P(
                    {T::Out1, T::Sun1, T::Sun2},
                    {T::Out2, T::Gungo},
                    0},
-        MissChoice{
-            "WeatherSuperLow", {{2, 0}}, 12, {T::Out2, T::Sun1, T::Sun2}, {T::Out1, T::Gungo}, 17},
-        MissChoice{
-            "WeatherSuperHigh", {{2, 1}}, 17, {T::Out2, T::Sun1, T::Sun2}, {T::Out1, T::Gungo}, 17},
-        MissChoice{"ParadeSuperLow", {{2, 0}}, 18, {T::Out2, T::Gungo}, {T::Out1, T::Sun1}, 19},
-        MissChoice{"ParadeSuperHigh", {{2, 1}}, 19, {T::Out2, T::Gungo}, {T::Out1, T::Sun1}, 19}),
+        MissChoice{"WeatherSuperLow",
+                   {{2, 0}},
+                   12,
+                   {T::Out2, T::Sun1, T::Sun2},
+                   {T::Out1, T::Gungo},
+                   cell::kWeatherSuperMisses},
+        MissChoice{"WeatherSuperHigh",
+                   {{2, 1}},
+                   17,
+                   {T::Out2, T::Sun1, T::Sun2},
+                   {T::Out1, T::Gungo},
+                   cell::kWeatherSuperMisses},
+        MissChoice{"ParadeSuperLow",
+                   {{2, 0}},
+                   18,
+                   {T::Out2, T::Gungo},
+                   {T::Out1, T::Sun1},
+                   cell::kParadeSuperMisses},
+        MissChoice{"ParadeSuperHigh",
+                   {{2, 1}},
+                   19,
+                   {T::Out2, T::Gungo},
+                   {T::Out1, T::Sun1},
+                   cell::kParadeSuperMisses}),
     CaseName{});
 
 struct NormalMiss {
@@ -77,14 +95,14 @@ TEST_P(NormalReachMiss, StopsOnItsTargetAndNeverOnTheLeftSymbol) {
     EXPECT_EQ(s.m->play.Ind[4], c.target);
 
     ASSERT_TRUE(runUntil(
-        s, [&] { return s.m->timers.isEnabled(T::Timer8); }, 30000));
+        s, [&] { return s.m->isOn(T::Timer8); }, 30000));
     EXPECT_TRUE(reelShows(*s.m, 1, c.target));
     EXPECT_FALSE(s.m->board.samePicture(el::Waku(1), el::Waku(0)));
     EXPECT_EQ(s.m->play.Spin[1], c.target + 1) << "the counter stays one past the symbol shown";
-    EXPECT_FALSE(s.m->timers.isEnabled(T::Timer2));
-    EXPECT_EQ(s.m->timers.interval(T::Timer2), 30);
-    EXPECT_TRUE(s.m->timers.isEnabled(T::Selepic));
-    EXPECT_EQ(s.m->board.caption(el::Date1(15)), "1");
+    EXPECT_FALSE(s.m->isOn(T::Timer2));
+    EXPECT_EQ(s.m->interval(T::Timer2), 30);
+    EXPECT_TRUE(s.m->isOn(T::Selepic));
+    EXPECT_EQ(s.cell(cell::kNormalReachMisses), "1");
     // The stop comes on a slow step after the poll started.
     EXPECT_GE(s.m->now(), kChoiceMs + 5000);
 }
@@ -117,26 +135,29 @@ TEST_P(SuperReachMiss, StopsOneSymbolOffAndCountsItsCell) {
     s.expect({{20, c.r}, {2, c.offsetDraw}});
     if (c.cell == 17) expectWeatherFlicker(s);
     ASSERT_TRUE(runUntil(
-        s, [&] { return s.m->timers.isEnabled(T::Timer8); }, 30000));
+        s, [&] { return s.m->isOn(T::Timer8); }, 30000));
     EXPECT_TRUE(s.script->empty());
     EXPECT_TRUE(reelShows(*s.m, 1, c.stopsOn));
     EXPECT_FALSE(s.m->board.samePicture(el::Waku(1), el::Waku(0)));
-    EXPECT_EQ(s.m->board.caption(el::Date1(c.cell)), "1");
-    EXPECT_EQ(s.m->board.caption(el::Date1(c.cell == 17 ? 19 : 17)), "0");
-    EXPECT_FALSE(s.m->timers.isEnabled(T::Sp));
-    EXPECT_FALSE(s.m->timers.isEnabled(T::Act1));
+    EXPECT_EQ(s.cell(c.cell), "1");
+    EXPECT_EQ(s.cell(c.cell == cell::kWeatherSuperMisses ? cell::kParadeSuperMisses
+                                                         : cell::kWeatherSuperMisses),
+              "0");
+    EXPECT_FALSE(s.m->isOn(T::Sp));
+    EXPECT_FALSE(s.m->isOn(T::Act1));
     EXPECT_FALSE(s.m->board.visible(el::niji(0)));
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(s.m->board.visible(el::Waku2(i)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SuperReachMiss,
-                         ::testing::Values(SuperMiss{"LeftZeroMinusOneStopsOnOne", 0, 0, 12, 1, 17},
-                                           SuperMiss{"LeftZeroPlusOneStopsOnOne", 0, 1, 18, 1, 19},
-                                           SuperMiss{"LeftThirteenPlusOneStopsOnZero", 13, 1, 19, 0,
-                                                     19},
-                                           SuperMiss{"LeftEightMinusOne", 8, 0, 15, 7, 17}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Table, SuperReachMiss,
+    ::testing::Values(
+        SuperMiss{"LeftZeroMinusOneStopsOnOne", 0, 0, 12, 1, cell::kWeatherSuperMisses},
+        SuperMiss{"LeftZeroPlusOneStopsOnOne", 0, 1, 18, 1, cell::kParadeSuperMisses},
+        SuperMiss{"LeftThirteenPlusOneStopsOnZero", 13, 1, 19, 0, cell::kParadeSuperMisses},
+        SuperMiss{"LeftEightMinusOne", 8, 0, 15, 7, cell::kWeatherSuperMisses}),
+    CaseName{});
 
 TEST(Misses, WeatherNoticeOfANormalMissRunsItsFullTwoSecondsAndCountsNothing) {
     ScriptedMachine s;
@@ -144,14 +165,14 @@ TEST(Misses, WeatherNoticeOfANormalMissRunsItsFullTwoSecondsAndCountsNothing) {
     s.expect({{20, 0}, {3, 1}, {14, 9}});
     expectWeatherFlicker(s, 4);
     s.runTo(kChoiceMs + 1999);
-    EXPECT_TRUE(s.m->timers.isEnabled(T::Sun1));
+    EXPECT_TRUE(s.m->isOn(T::Sun1));
     EXPECT_TRUE(s.m->board.visible(el::Sun(4)));
     s.runTo(kChoiceMs + 2000);
-    EXPECT_FALSE(s.m->timers.isEnabled(T::Sun1));
-    EXPECT_FALSE(s.m->timers.isEnabled(T::Sun2));
+    EXPECT_FALSE(s.m->isOn(T::Sun1));
+    EXPECT_FALSE(s.m->isOn(T::Sun2));
     for (int i = 0; i < 5; ++i)
         EXPECT_FALSE(s.m->board.visible(el::Sun(i)));
-    EXPECT_EQ(s.m->board.caption(el::Date1(27)), "0");
+    EXPECT_EQ(s.cell(cell::kPremiumRains), "0");
     EXPECT_FALSE(s.m->board.samePicture(el::Sun(0), el::ame(0))) << "a miss never shows rain";
 }
 

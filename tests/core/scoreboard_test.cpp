@@ -15,14 +15,14 @@ TEST(Scoreboard, CreditWritesPlainDecimalTextWithAMinusSign) {
     BoardView b;
     Scoreboard s(b);
     s.credit(21, -11);
-    EXPECT_EQ(b.caption(el::Date1(21)), "-11");
+    EXPECT_EQ(b.caption(el::Date1(cell::kPoints)), "-11");
     s.credit(21, 370);
-    EXPECT_EQ(b.caption(el::Date1(21)), "359");
+    EXPECT_EQ(b.caption(el::Date1(cell::kPoints)), "359");
     s.credit(21, -359);
-    EXPECT_EQ(b.caption(el::Date1(21)), "0");
+    EXPECT_EQ(b.caption(el::Date1(cell::kPoints)), "0");
     s.credit(10, 1);
     s.reset(10);
-    EXPECT_EQ(b.caption(el::Date1(10)), "0");
+    EXPECT_EQ(b.caption(el::Date1(cell::kTotalSpins)), "0");
 }
 
 // Guards against signed overflow: a run of years must stay defined.
@@ -34,19 +34,19 @@ TEST(Scoreboard, CellsSaturateAtTheirLimitsInsteadOfOverflowing) {
     s.credit(10, kMax);
     s.credit(10, 1);
     EXPECT_EQ(s.value(10), kMax);
-    EXPECT_EQ(b.caption(el::Date1(10)), "9223372036854775807");
+    EXPECT_EQ(b.caption(el::Date1(cell::kTotalSpins)), "9223372036854775807");
     s.credit(21, kMin);
     s.credit(21, -11);
-    EXPECT_EQ(b.caption(el::Date1(21)), "-9223372036854775808");
+    EXPECT_EQ(b.caption(el::Date1(cell::kPoints)), "-9223372036854775808");
 }
 
 TEST(Scoreboard, FirstSpinChargesElevenAndCountsSpinAndDrought) {
     ScriptedMachine s;
     s.m->pressStart();
     s.runTo(kFirstSpinMs);
-    EXPECT_EQ(s.m->board.caption(el::Date1(21)), "-11");
-    EXPECT_EQ(s.m->board.caption(el::Date1(10)), "1");
-    EXPECT_EQ(s.m->board.caption(el::Date1(11)), "1");
+    EXPECT_EQ(s.cell(cell::kPoints), "-11");
+    EXPECT_EQ(s.cell(cell::kTotalSpins), "1");
+    EXPECT_EQ(s.cell(cell::kDrought), "1");
 }
 
 TEST(Scoreboard, LabelsHaveTheirDesignFontsAndColours) {
@@ -61,7 +61,7 @@ TEST(Scoreboard, LabelsHaveTheirDesignFontsAndColours) {
     EXPECT_DOUBLE_EQ(b.element(el::Date1(24)).font.points, 12.0);
     EXPECT_DOUBLE_EQ(b.element(el::Date1(2)).font.points, 11.25);
     EXPECT_EQ(b.element(el::Date1(2)).font.family, kFontPGothic);
-    for (int i = 0; i < 28; ++i) {
+    for (int i = 0; i < kBoardCellCount; ++i) {
         EXPECT_FALSE(b.caption(el::Date1(i)).empty()) << i;
         EXPECT_FALSE(b.element(el::Date1(i)).opaque) << i;
     }

@@ -7,6 +7,7 @@
 
 #include "board/face_design.h"
 #include "case_name.h"
+#include "flow/intervals.h"
 #include "flow/steps.h"
 #include "scripted_draw.h"
 
@@ -14,8 +15,6 @@ namespace sorayu::test {
 namespace {
 
 using T = TimerId;
-
-constexpr VirtualMs kFirstSpin = 1500;  // Start, then Timer8's first tick
 
 // When each timer ticked.
 using TickLog = std::map<TimerId, std::vector<VirtualMs>>;
@@ -41,11 +40,11 @@ TEST_P(SpinTimeline, StopsAndNextSpinComeOnTime) {
     s.m->pressStart();
     // left 4; no copy, right 6; center 0.
     s.expect({{14, 4}, {c.kakuhen ? 3 : 12, 0}, {14, 6}, {14, 0}});
-    s.runTo(kFirstSpin + c.next);
-    EXPECT_EQ(ticks[T::Timer4], std::vector<VirtualMs>{kFirstSpin + c.left});
-    EXPECT_EQ(ticks[T::Timer5], std::vector<VirtualMs>{kFirstSpin + c.right});
-    EXPECT_EQ(ticks[T::Timer6], std::vector<VirtualMs>{kFirstSpin + c.center});
-    EXPECT_EQ(ticks[T::Timer8], (std::vector<VirtualMs>{kFirstSpin, kFirstSpin + c.next}));
+    s.runTo(kFirstSpinMs + c.next);
+    EXPECT_EQ(ticks[T::Timer4], std::vector<VirtualMs>{kFirstSpinMs + c.left});
+    EXPECT_EQ(ticks[T::Timer5], std::vector<VirtualMs>{kFirstSpinMs + c.right});
+    EXPECT_EQ(ticks[T::Timer6], std::vector<VirtualMs>{kFirstSpinMs + c.center});
+    EXPECT_EQ(ticks[T::Timer8], (std::vector<VirtualMs>{kFirstSpinMs, kFirstSpinMs + c.next}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SpinTimeline,
@@ -67,20 +66,20 @@ TEST_P(ReachTest, ComparesWhatTheReelsShow) {
     ScriptedMachine s;
     if (c.kakuhen) s.m->on(T::Tkaku);
     s.m->pressStart();
-    const VirtualMs stopLeft = kFirstSpin + (c.kakuhen ? 1000 : 1700);
+    const VirtualMs stopLeft = kFirstSpinMs + (c.kakuhen ? 1000 : 1700);
     const VirtualMs stopRight = stopLeft + (c.kakuhen ? 600 : 800);
     s.expect({{14, 7}});
     s.runTo(stopLeft);
     for (const Expected& e : c.rightDraws)
         s.expect({e});
     s.runTo(stopRight);
-    EXPECT_EQ(s.m->timers.isEnabled(T::Timer7), c.reach);
-    EXPECT_EQ(s.m->timers.isEnabled(T::Timer6), !c.reach);
-    EXPECT_EQ(s.m->timers.isEnabled(T::Ttai2), c.reach);
-    EXPECT_EQ(s.m->timers.isEnabled(T::Ttai), !c.reach);
+    EXPECT_EQ(s.m->isOn(T::Timer7), c.reach);
+    EXPECT_EQ(s.m->isOn(T::Timer6), !c.reach);
+    EXPECT_EQ(s.m->isOn(T::Ttai2), c.reach);
+    EXPECT_EQ(s.m->isOn(T::Ttai), !c.reach);
     EXPECT_TRUE(reelShows(*s.m, 2, c.reach ? 7 : 8));
     EXPECT_EQ(s.m->play.Ind[2], c.reach ? 7 : 8);
-    EXPECT_TRUE(s.m->timers.isEnabled(T::Timer2)) << "the center spins on through the decision";
+    EXPECT_TRUE(s.m->isOn(T::Timer2)) << "the center spins on through the decision";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,13 +106,13 @@ TEST_P(Decision, ZeroIsAHit) {
     ScriptedMachine s;
     if (c.kakuhen) s.m->on(T::Tkaku);
     s.m->pressStart();
-    const VirtualMs stopRight = kFirstSpin + (c.kakuhen ? 1600 : 2500);
+    const VirtualMs stopRight = kFirstSpinMs + (c.kakuhen ? 1600 : 2500);
     s.expect({{14, 3}, {c.kakuhen ? 3 : 12, 1}});
     s.runTo(stopRight);
     s.expect({c.draw});
     s.runTo(stopRight + 1);  // Timer7 ticks 1 ms after the reach
-    EXPECT_TRUE(s.m->timers.isEnabled(c.next));
-    EXPECT_FALSE(s.m->timers.isEnabled(T::Timer7));
+    EXPECT_TRUE(s.m->isOn(c.next));
+    EXPECT_FALSE(s.m->isOn(T::Timer7));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Decision,
@@ -128,7 +127,7 @@ TEST(Reels, StoppedReelGrowsTenTwipsOffCenter) {
     ScriptedMachine s;
     s.m->pressStart();
     s.expect({{14, 0}, {12, 0}, {14, 5}, {14, 9}});
-    s.runTo(kFirstSpin + 3300);
+    s.runTo(kFirstSpinMs + 3300);
     for (int reel = 0; reel < 3; ++reel) {
         EXPECT_EQ(s.m->board.element(el::Waku(reel)).geo,
                   (Geometry{kReelHomeLeft[reel] - 230, 3550, 1755, 1755}))
@@ -137,7 +136,7 @@ TEST(Reels, StoppedReelGrowsTenTwipsOffCenter) {
     EXPECT_TRUE(reelShows(*s.m, 1, 9));
     EXPECT_EQ(s.m->play.Spin, (std::array<std::int32_t, 3>{0, 9, 5}));
     // The next spin start puts every reel back home.
-    s.runTo(kFirstSpin + 4800);
+    s.runTo(kFirstSpinMs + kSpinCycleNormalMs);
     EXPECT_EQ(s.m->board.element(el::Waku(1)).geo,
               (Geometry{kReelHomeLeft[1], kReelTop, kReelSize, kReelSize}));
 }
@@ -146,9 +145,10 @@ TEST(Reels, ALeftReelStoppedOnThirteenStartsTheNextSpinFromThirteenThenWraps) {
     ScriptedMachine s;
     s.m->pressStart();
     s.expect({{14, 13}, {12, 0}, {14, 5}, {14, 9}});
-    s.runTo(kFirstSpin + 4800);
+    s.runTo(kFirstSpinMs + kSpinCycleNormalMs);
     std::vector<int> shown;
-    for (VirtualMs t = kFirstSpin + 4800 + 30; t <= kFirstSpin + 4800 + 90; t += 30) {
+    for (VirtualMs t = kFirstSpinMs + kSpinCycleNormalMs + 30;
+         t <= kFirstSpinMs + kSpinCycleNormalMs + 90; t += 30) {
         s.runTo(t);
         shown.push_back(s.m->play.Ind[0]);
         EXPECT_TRUE(reelShows(*s.m, 0, s.m->play.Ind[0]));
@@ -161,19 +161,19 @@ TEST(Reels, SpinsWithoutAReachFollowOneAnother) {
     s.m->pressStart();
     for (int spin = 0; spin < 3; ++spin)
         s.expect({{14, 2}, {12, 4}, {14, 3}, {14, 11}});
-    s.runTo(kFirstSpin + 3 * 4800 - 1);
+    s.runTo(kFirstSpinMs + 3 * kSpinCycleNormalMs - 1);
     EXPECT_EQ(s.m->ticks(T::Timer8), 3u);
-    EXPECT_EQ(s.m->board.caption(el::Date1(10)), "3");
+    EXPECT_EQ(s.cell(cell::kTotalSpins), "3");
 }
 
 TEST(Reels, StartIsPressedOnce) {
     ScriptedMachine s;
     s.m->pressStart();
     EXPECT_FALSE(s.m->board.enabled(el::Start));
-    EXPECT_TRUE(s.m->timers.isEnabled(T::Timer8));
+    EXPECT_TRUE(s.m->isOn(T::Timer8));
     s.m->pressStart();  // a disabled button does nothing
     s.expect({{14, 2}, {12, 4}, {14, 3}, {14, 11}});
-    s.runTo(kFirstSpin + 4799);
+    s.runTo(kFirstSpinMs + kSpinCycleNormalMs - 1);
     EXPECT_EQ(s.m->ticks(T::Timer8), 1u);
 }
 

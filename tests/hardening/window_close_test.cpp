@@ -13,6 +13,7 @@
 #include "board/qt/clock_driver.h"
 #include "board/qt/picture_store.h"
 #include "case_name.h"
+#include "flow/intervals.h"
 #include "flow/steps.h"
 #include "moments.h"
 
@@ -63,7 +64,7 @@ TEST_P(CloseAt, TheDriverStopsAndNothingTicksAfterwards) {
     window->button(el::Start)->click();  // disabled when play already runs: harmless
     if (c.moment == nullptr) {
         window->driver()->pressStart();
-        pumpEvents(1700);  // the first spin starts at 1500 ms
+        pumpEvents(static_cast<int>(kFirstSpinMs) + 200);  // just past the first spin's start
         ASSERT_GT(m.ticks(TimerId::Timer8), 0u) << "the driver did not play";
     } else {
         // The driver goes on from the machine's own time: wait for its next tick

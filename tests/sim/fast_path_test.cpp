@@ -27,7 +27,7 @@ void record(Machine& m, Log& log) {
 
 std::vector<std::string> boardTexts(const Machine& m) {
     std::vector<std::string> out;
-    for (int i = 0; i < 28; ++i)
+    for (int i = 0; i < kBoardCellCount; ++i)
         out.push_back(m.board.caption(el::Date1(i)));
     return out;
 }
@@ -64,20 +64,20 @@ Played viaMachine(std::uint64_t seed) {
 
 Played everyStep(std::uint64_t seed) {
     Played p;
-    p.ticks.assign(kTimerCount, 0);
     Machine m(std::make_unique<SeededSource>(seed));
     record(m, p.log);
+    m.setTickObserver([&p](VirtualMs at, TimerId t) {
+        p.log.push_back(std::to_string(at) + " " + std::string(timerName(t)));
+    });
     m.pressStart();
     test::SpinDeadline deadline;
     while (m.now() < kPlayMs && p.onTime) {
-        m.timers.advanceTo(std::min(m.now() + kSliceMs, kPlayMs), [&](TimerId t) {
-            ++p.ticks[indexOf(t)];
-            p.log.push_back(std::to_string(m.now()) + " " + std::string(timerName(t)));
-            stepOf(t)(m);
-        });
-        p.onTime = deadline.kept(m.now(), p.ticks[indexOf(TimerId::Timer8)]);
+        m.advanceRunningEveryStep(std::min(m.now() + kSliceMs, kPlayMs));
+        p.onTime = deadline.kept(m);
     }
     p.board = boardTexts(m);
+    for (std::size_t i = 0; i < kTimerCount; ++i)
+        p.ticks.push_back(m.ticks(static_cast<TimerId>(i)));
     return p;
 }
 

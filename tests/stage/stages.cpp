@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/face_design.h"
+#include "flow/intervals.h"
 #include "flow/steps.h"
 
 namespace sorayu::stage {
@@ -11,9 +12,7 @@ namespace {
 
 using T = TimerId;
 
-constexpr VirtualMs kFirstSpinMs = 1500;
-constexpr VirtualMs kSpinCycleMs = 4800;  // Timer8, the left stop, the right, the center
-constexpr VirtualMs kLeftStopMs = 1700;
+constexpr VirtualMs kLeftStopMs = kStopDelaysNormalMs[0];
 constexpr VirtualMs kMidSpinMs = 450;  // after the left stop, center and right still turn
 constexpr VirtualMs kLimitMs = 120000;
 
@@ -63,8 +62,8 @@ std::string check(bool ok, std::string_view what) {
 
 std::string drivePlaying(Machine& m) {
     m.pressStart();
-    m.advanceTo(kFirstSpinMs + 3 * kSpinCycleMs + kLeftStopMs + kMidSpinMs);
-    return check(m.ticks(T::Timer4) == 4 && m.timers.isEnabled(T::Timer5),
+    m.advanceTo(kFirstSpinMs + 3 * kSpinCycleNormalMs + kLeftStopMs + kMidSpinMs);
+    return check(m.ticks(T::Timer4) == 4 && m.isOn(T::Timer5),
                  "the fourth spin is not between its left and right stops");
 }
 
@@ -90,7 +89,7 @@ std::string driveSuper(Machine& m) {
 std::string driveKakuhen(Machine& m) {
     m.pressStart();
     if (!m.runUntilTick(T::Tkaku, kKakuhenBlinks + 1, kLimitMs)) return "kakuhen never began";
-    const bool paid = m.ticks(T::Hitiv3) == 1 && !m.timers.isEnabled(T::Hitiv3);
+    const bool paid = m.ticks(T::Hitiv3) == 1 && !m.isOn(T::Hitiv3);
     return check(paid && m.kakuhen() && m.board.visible(el::Kaku),
                  "not in kakuhen after the payout with the indicator shown");
 }

@@ -26,7 +26,7 @@ void reachAndDecide(ScriptedMachine& s, int left, int decision) {
 }
 
 bool resolved(const Machine& m) {
-    return m.timers.isEnabled(TimerId::Hitiv1) || m.timers.isEnabled(TimerId::Resel1);
+    return m.isOn(TimerId::Hitiv1) || m.isOn(TimerId::Resel1);
 }
 
 void expectWeatherFlicker(ScriptedMachine& s, int place) {

@@ -5,14 +5,15 @@
 
 #include <functional>
 
+#include "flow/intervals.h"
 #include "flow/steps.h"
 #include "scripted_draw.h"
 
 namespace sorayu::test {
 
-inline constexpr VirtualMs kFirstSpinMs = 1500;
-inline constexpr VirtualMs kLeftStopMs = kFirstSpinMs + 1700;
-inline constexpr VirtualMs kRightStopMs = kFirstSpinMs + 2500;
+// The first spin's stops in normal play (kFirstSpinMs is the core's).
+inline constexpr VirtualMs kLeftStopMs = kFirstSpinMs + kStopDelaysNormalMs[0];
+inline constexpr VirtualMs kRightStopMs = kLeftStopMs + kStopDelaysNormalMs[1];
 inline constexpr VirtualMs kDecisionMs = kRightStopMs + 1;  // Timer7
 inline constexpr VirtualMs kChoiceMs = kDecisionMs + 1;     // Hit or Out
 

@@ -5,6 +5,7 @@
 #include <deque>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "flow/draw.h"
@@ -34,6 +35,8 @@ struct ScriptedMachine {
     void expect(std::initializer_list<Expected> draws) { script->expect(draws); }
     // Runs to `t` and checks that every scripted draw was taken.
     void runTo(VirtualMs t);
+    // The text a statistics cell shows: cell(cell::kPoints).
+    const std::string& cell(int c) const { return m->board.caption(el::Date1(c)); }
 
     ScriptedDraws* script;
     std::unique_ptr<Machine> m;

@@ -6,7 +6,7 @@ std::string timersOn(const Machine& m) {
     std::string out;
     for (std::size_t i = 0; i < kTimerCount; ++i) {
         const auto t = static_cast<TimerId>(i);
-        if (!m.timers.isEnabled(t)) continue;
+        if (!m.isOn(t)) continue;
         if (!out.empty()) out += ' ';
         out += timerName(t);
     }

@@ -5,32 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 
+#include "flow/intervals.h"
 #include "flow/machine.h"
 
 namespace sorayu::test {
 
-constexpr VirtualMs designMs(std::initializer_list<TimerId> chain) {
-    VirtualMs sum = 0;
-    for (TimerId t : chain)
-        sum += designIntervalMs(t);
-    return sum;
-}
-
-// A reach poll finds its symbol within one turn of the center at its slow step.
-inline constexpr VirtualMs kSlowTurnMs = 14 * 500;
-
-// From one spin start to the next, at most: stops no later than their design
-// intervals, the decision, a revival whose poll waits a whole slow turn, the
-// re-lottery, the payout and the wait before the next spin. Every other way through
-// a spin is shorter.
-inline constexpr VirtualMs kLongestSpinMs =
-    designMs({TimerId::Timer4, TimerId::Timer5, TimerId::Timer7, TimerId::Hit, TimerId::Hit4,
-              TimerId::Hit42, TimerId::Hit43, TimerId::Hit44, TimerId::Hit45, TimerId::Resel1,
-              TimerId::Resel2, TimerId::Hitiv1, TimerId::Hitiv3, TimerId::Timer8}) +
-    kSlowTurnMs;
+// The bound itself is the design's: flow/intervals.h.
+using sorayu::kLongestSpinMs;
 
 // The names of the timers that are on, for a message about where play stands.
 std::string timersOn(const Machine& m);

@@ -9,6 +9,7 @@
 #include "board/qt/board_widget.h"
 #include "board/qt/qt_convert.h"
 #include "case_name.h"
+#include "flow/intervals.h"
 #include "window_fixture.h"
 
 namespace sorayu::test {
@@ -16,8 +17,7 @@ namespace {
 
 // Smooth scaling and JPEG decoding may differ slightly between two scalings.
 constexpr int kPictureTolerance = 24;
-constexpr VirtualMs kFirstSpinMs = 1500;
-constexpr VirtualMs kLeftStopMs = kFirstSpinMs + 1700;
+constexpr VirtualMs kLeftStopMs = kFirstSpinMs + kStopDelaysNormalMs[0];
 
 QRect pixelsOf(const BoardView& b, ElementId e) {
     return toRectF(b.element(e).geo).toRect();

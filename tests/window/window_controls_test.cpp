@@ -83,7 +83,7 @@ TEST_F(WindowTest, StartBeginsPlayOnceAndDisablesItself) {
     start->click();
     EXPECT_FALSE(s.m->board.enabled(el::Start));
     EXPECT_FALSE(start->isEnabled());
-    EXPECT_TRUE(s.m->timers.isEnabled(TimerId::Timer8));
+    EXPECT_TRUE(s.m->isOn(TimerId::Timer8));
     EXPECT_TRUE(window->driver()->aimed());
     start->click();  // disabled: nothing more happens
     EXPECT_EQ(s.m->ticks(TimerId::Timer8), 0u);
