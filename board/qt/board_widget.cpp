@@ -1,6 +1,5 @@
 #include "board/qt/board_widget.h"
 
-#include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -10,7 +9,7 @@
 #include <cmath>
 
 #include "board/face_design.h"
-#include "board/qt/font_faces.h"
+#include "board/qt/label_text.h"
 #include "board/qt/picture_store.h"
 #include "board/qt/qt_convert.h"
 
@@ -21,18 +20,6 @@ namespace {
 // Smooth scaling and anti-aliased text may touch the pixel next to a box edge.
 QRect repaintRect(const QRectF& r) {
     return r.toAlignedRect().adjusted(-1, -1, 1, 1);
-}
-
-// The design's faces are proportional where the substitutes are not, so a caption
-// that would overrun its box is condensed to fit rather than cut off.
-constexpr int kMinStretchPercent = 60;
-
-QFont fittedFont(QFont font, const QString& text, double width) {
-    const double advance = QFontMetricsF(font).horizontalAdvance(text);
-    if (advance <= width || advance <= 0.0) return font;
-    const int stretch = static_cast<int>(std::floor(100.0 * width / advance));
-    font.setStretch(std::max(stretch, kMinStretchPercent));
-    return font;
 }
 
 // The ratio of the device really painted on: a grab or render() redirects the
@@ -121,31 +108,71 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     p.setRenderHint(QPainter::TextAntialiasing);
 
     // Only the changed parts: a moving parade dirties small rects far apart, and
-    // their bounding box would span the whole face.
-    const QRegion& region = event->region();
-    for (const QRect& r : region)
-        p.fillRect(r, toColor(kButtonFace));
+    // their bounding box would span the whole face. Each part is painted under its
+    // own rectangular clip: under the many-rect clip of the whole region every fill
+    // and blit would take the raster engine's slow span-by-span path. The parts do
+    // not overlap, so every pixel is still painted exactly once per layer.
+    for (const QRect& r : event->region()) {
+        p.setClipRect(r);
+        paintPart(p, r);
+    }
+}
+
+void BoardWidget::paintPart(QPainter& p, const QRect& r) {
+    p.fillRect(r, toColor(kButtonFace));
 
     if (const PictureHandle bg = board_.background()) {
-        // Drawn at its own size, straight from the decoded picture: a cached copy
-        // of each background would double the largest pictures in memory.
-        const QImage& image = pictures_.image(board_.assetOf(bg));
-        const QRect target(QPoint(0, 0), image.size());
-        for (const QRect& r : region) {
-            const QRect part = r.intersected(target);
-            if (!image.isNull() && !part.isEmpty()) p.drawImage(part, image, part);
-        }
+        // Copied from the shown background held at the device's pixels in the
+        // screen's own format: a plain copy of each part, with no conversion or
+        // scaling of every pixel on every frame.
+        const qreal ratio = targetRatio(p);
+        const QPixmap& image = backgroundPixmap(board_.assetOf(bg), ratio);
+        const QRect target(QPoint(0, 0), image.deviceIndependentSize().toSize());
+        const QRect part = r.intersected(target);
+        if (!image.isNull() && !part.isEmpty())
+            p.drawPixmap(QRectF(part), image,
+                         QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
     }
 
     for (ElementId id : BoardView::paintOrder()) {
         const Element& e = board_.element(id);
         if (!isPainted(e)) continue;
-        if (!region.intersects(repaintRect(toRectF(e.geo)))) continue;
-        paintElement(p, e);
+        if (!r.intersects(repaintRect(toRectF(e.geo)))) continue;
+        paintElement(p, id, e);
     }
 }
 
-void BoardWidget::paintElement(QPainter& p, const Element& e) {
+const QPixmap& BoardWidget::backgroundPixmap(AssetId a, qreal ratio) {
+    // Only the background on show is kept: one copy, not one per background.
+    const QRect shown = rect();
+    if (shownBackground_ && shownBackground_->asset == a && shownBackground_->ratio == ratio &&
+        shownBackground_->area == shown)
+        return backgroundPixmap_;
+    shownBackground_ = ShownBackground{a, ratio, shown};
+    const QImage& picture = pictures_.image(a);
+    if (picture.isNull() || qFuzzyCompare(picture.devicePixelRatio(), ratio)) {
+        backgroundPixmap_ = QPixmap::fromImage(picture);
+        return backgroundPixmap_;
+    }
+    // Scaled once, smoothly, exactly as a whole paint of the window draws it: only
+    // the part the window shows, so the edge pixels blend as they do on screen.
+    const QSizeF logical = picture.deviceIndependentSize();
+    QImage device((logical * ratio).toSize(), QImage::Format_RGB32);
+    device.setDevicePixelRatio(ratio);
+    device.fill(toColor(kButtonFace));
+    const QRectF part = QRectF(shown).intersected(QRectF(QPointF(0, 0), logical));
+    if (!part.isEmpty()) {
+        QPainter q(&device);
+        q.setRenderHint(QPainter::SmoothPixmapTransform);
+        q.setRenderHint(QPainter::Antialiasing);
+        const qreal own = picture.devicePixelRatio();
+        q.drawImage(part, picture, QRectF(part.topLeft() * own, part.size() * own));
+    }
+    backgroundPixmap_ = QPixmap::fromImage(std::move(device));
+    return backgroundPixmap_;
+}
+
+void BoardWidget::paintElement(QPainter& p, ElementId id, const Element& e) {
     const QRectF box = toRectF(e.geo);
     if (box.isEmpty()) return;
     switch (e.kind) {
@@ -153,7 +180,7 @@ void BoardWidget::paintElement(QPainter& p, const Element& e) {
             paintPicture(p, e, box);
             break;
         case ElementKind::Label:
-            paintLabel(p, e, box);
+            paintLabel(p, id, e, box);
             break;
         case ElementKind::Shape:
             paintShape(p, e, box);
@@ -182,14 +209,12 @@ void BoardWidget::paintPicture(QPainter& p, const Element& e, const QRectF& box)
     }
 }
 
-void BoardWidget::paintLabel(QPainter& p, const Element& e, const QRectF& box) {
+void BoardWidget::paintLabel(QPainter& p, ElementId id, const Element& e, const QRectF& box) {
     if (e.opaque) p.fillRect(box, toColor(e.back));
     if (e.caption.empty()) return;
     p.save();
     p.setClipRect(box, Qt::IntersectClip);  // a label never paints outside its box
-    p.setFont(fittedFont(fontFor(e.font), toQString(e.caption), box.width()));
-    p.setPen(toColor(e.fore));
-    p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, toQString(e.caption));
+    labelTexts_[id.index].draw(p, e, box);
     p.restore();
 }
 
