@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "board/face_design.h"
 #include "board/qt/label_text.h"
@@ -28,6 +29,23 @@ qreal targetRatio(QPainter& p) {
     const QPaintEngine* engine = p.paintEngine();
     const QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
     return device != nullptr ? device->devicePixelRatioF() : p.device()->devicePixelRatioF();
+}
+
+// The region's rects joined again where QRegion cut one dirty rect into bands
+// only because another rect beside it starts or ends there: a rect directly on
+// top of one with the same sides. Fewer parts, each still inside the region.
+std::vector<QRect> coarseParts(const QRegion& region) {
+    std::vector<QRect> parts;
+    for (const QRect& r : region) {
+        auto above = std::find_if(parts.begin(), parts.end(), [&](const QRect& q) {
+            return q.left() == r.left() && q.right() == r.right() && q.bottom() + 1 == r.top();
+        });
+        if (above != parts.end())
+            above->setBottom(r.bottom());
+        else
+            parts.push_back(r);
+    }
+    return parts;
 }
 
 bool isPainted(const Element& e) {
@@ -107,20 +125,25 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
+    // Where each element would repaint, worked out once for all the parts.
+    for (ElementId id : BoardView::paintOrder()) {
+        const Element& e = board_.element(id);
+        paintRects_[id.index] = isPainted(e) ? repaintRect(toRectF(e.geo)) : QRect();
+    }
+
     // Only the changed parts: a moving parade dirties small rects far apart, and
     // their bounding box would span the whole face. Each part is painted under its
     // own rectangular clip: under the many-rect clip of the whole region every fill
     // and blit would take the raster engine's slow span-by-span path. The parts do
     // not overlap, so every pixel is still painted exactly once per layer.
-    for (const QRect& r : event->region()) {
+    for (const QRect& r : coarseParts(event->region())) {
         p.setClipRect(r);
         paintPart(p, r);
     }
 }
 
 void BoardWidget::paintPart(QPainter& p, const QRect& r) {
-    p.fillRect(r, toColor(kButtonFace));
-
+    QRect covered;  // what the background hides of the button face below it
     if (const PictureHandle bg = board_.background()) {
         // Copied from the shown background held at the device's pixels in the
         // screen's own format: a plain copy of each part, with no conversion or
@@ -129,16 +152,22 @@ void BoardWidget::paintPart(QPainter& p, const QRect& r) {
         const QPixmap& image = backgroundPixmap(board_.assetOf(bg), ratio);
         const QRect target(QPoint(0, 0), image.deviceIndependentSize().toSize());
         const QRect part = r.intersected(target);
+        // At a whole ratio the copy lands on whole device pixels and hides all it
+        // covers; otherwise its edges blend with the face below.
+        if (!image.isNull() && !image.hasAlphaChannel() && ratio == std::floor(ratio))
+            covered = part;
+        for (const QRect& face : QRegion(r).subtracted(covered))
+            p.fillRect(face, toColor(kButtonFace));
         if (!image.isNull() && !part.isEmpty())
             p.drawPixmap(QRectF(part), image,
                          QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    } else {
+        p.fillRect(r, toColor(kButtonFace));
     }
 
     for (ElementId id : BoardView::paintOrder()) {
-        const Element& e = board_.element(id);
-        if (!isPainted(e)) continue;
-        if (!r.intersects(repaintRect(toRectF(e.geo)))) continue;
-        paintElement(p, id, e);
+        if (!r.intersects(paintRects_[id.index])) continue;
+        paintElement(p, id, board_.element(id));
     }
 }
 

@@ -46,6 +46,7 @@ class BoardWidget final : public QWidget {
     PictureStore& pictures_;
     // The rect each element was last painted in, so a move repaints where it was.
     std::array<QRectF, kElementCount> lastRects_{};
+    std::array<QRect, kElementCount> paintRects_{};  // during a paint: where each repaints
     std::array<LabelText, kElementCount> labelTexts_{};
     // The background on show, in the screen's format at the device's pixels.
     struct ShownBackground {
