@@ -243,7 +243,7 @@ void BoardWidget::paintLabel(QPainter& p, ElementId id, const Element& e, const 
     if (e.caption.empty()) return;
     p.save();
     p.setClipRect(box, Qt::IntersectClip);  // a label never paints outside its box
-    labelTexts_[id.index].draw(p, e, box);
+    labelTexts_[id.index].draw(p, e, box, targetRatio(p));
     p.restore();
 }
 
