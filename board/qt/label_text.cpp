@@ -57,6 +57,7 @@ void LabelText::layOut(const Element& e, const QRectF& box) {
     // line placed at the top, then the line centred in the box by its advance.
     layout_ = std::make_unique<QTextLayout>(text, font);
     outlined_ = {};
+    nextOutlined_ = 0;
     QTextOption option;
     option.setAlignment(Qt::AlignLeft);
     option.setFlags(option.flags() | QTextOption::IncludeTrailingSpaces);
@@ -100,9 +101,15 @@ void LabelText::drawOutlined(QPainter& p, const Element& e, QPointF at, qreal ra
     const QRectF ink = line.naturalTextRect().translated(at).adjusted(-em, -em, em, em);
     const QPointF origin(std::floor(ink.left() * ratio), std::floor(ink.top() * ratio));
     const QPointF phase = at * ratio - origin;
-    Outlined& o = outlined_;
-    if (o.image.isNull() || o.ratio != ratio || o.devicePhase != phase ||
-        !sameRgb(o.fore, e.fore)) {
+    auto fits = [&](const Outlined& k) {
+        return !k.image.isNull() && k.ratio == ratio && k.devicePhase == phase &&
+               sameRgb(k.fore, e.fore);
+    };
+    auto kept = std::find_if(outlined_.begin(), outlined_.end(), fits);
+    if (kept == outlined_.end()) {
+        kept = outlined_.begin() + static_cast<std::ptrdiff_t>(nextOutlined_);
+        nextOutlined_ = (nextOutlined_ + 1) % outlined_.size();
+        Outlined& o = *kept;
         const QSize size(static_cast<int>(std::ceil(ink.right() * ratio - origin.x())) + 1,
                          static_cast<int>(std::ceil(ink.bottom() * ratio - origin.y())) + 1);
         o.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
@@ -116,7 +123,7 @@ void LabelText::drawOutlined(QPainter& p, const Element& e, QPointF at, qreal ra
         o.devicePhase = phase;
         o.fore = e.fore;
     }
-    p.drawImage(origin / ratio, o.image);
+    p.drawImage(origin / ratio, kept->image);
 }
 
 }  // namespace sorayu

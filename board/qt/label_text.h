@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QString>
 #include <QTextLayout>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -40,13 +41,15 @@ class LabelText {
     // Text too large for Qt's glyph cache is filled as outlines on every paint.
     // Those pixels are kept: the caption filled once onto a clear image, whose
     // premultiplied pixels blend onto the face exactly as the fill itself does.
+    // One image per colour for the two colours the title lights blink between.
     struct Outlined {
         QImage image;
         QPointF devicePhase;  // where the line sat within a device pixel
         qreal ratio = 0;
         Rgb fore;
     };
-    Outlined outlined_;
+    std::array<Outlined, 2> outlined_;
+    std::size_t nextOutlined_ = 0;  // the slot a new colour takes
 };
 
 // The design's faces are proportional where the substitutes are not, so a caption

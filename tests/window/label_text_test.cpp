@@ -45,7 +45,7 @@ void prepare(QPainter& p, const QRectF& box) {
 
 class LabelTextPixels : public WindowTest, public ::testing::WithParamInterface<LabelCase> {};
 
-TEST_P(LabelTextPixels, DrawnTwiceFromTheLayoutAsDrawTextDrawsIt) {
+TEST_P(LabelTextPixels, DrawnAgainFromTheLayoutAsDrawTextDrawsIt) {
     const LabelCase c = GetParam();
     BoardView& board = s.m->board;
     board.setVisible(c.id, true);
@@ -53,16 +53,23 @@ TEST_P(LabelTextPixels, DrawnTwiceFromTheLayoutAsDrawTextDrawsIt) {
     const QRectF box = toRectF(e.geo);
     const QString text = toQString(e.caption);
 
-    QImage expected = canvasAtRatio(board, pictures, c.ratio);
-    {
-        QPainter p(&expected);
+    auto drawnByDrawText = [&] {
+        QImage img = canvasAtRatio(board, pictures, c.ratio);
+        QPainter p(&img);
         prepare(p, box);
         p.setFont(fittedFont(fontFor(e.font), text, box.width()));
         p.setPen(toColor(e.fore));
         p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
-    }
+        return img;
+    };
+    // Laid out on the first pass and kept after; the title lights blink between
+    // two colours, so the kept pixels must follow the colour both ways.
+    const Rgb design = e.fore;
+    const Rgb colours[] = {design, design, kLightCyan, design, kLightCyan};
     LabelText label;
-    for (int pass = 0; pass < 2; ++pass) {  // laid out on the first, kept on the second
+    for (std::size_t pass = 0; pass < std::size(colours); ++pass) {
+        board.setForeColor(c.id, colours[pass]);
+        const QImage expected = drawnByDrawText();
         QImage got = canvasAtRatio(board, pictures, c.ratio);
         {
             QPainter p(&got);
