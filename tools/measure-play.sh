@@ -5,6 +5,7 @@
 #
 #   tools/measure-play.sh [build-dir] [seconds] [stage...]
 #
+# QT_SCALE_FACTOR, when set, is passed on (e.g. 2 to measure a 2x screen).
 # Needs Xvfb, xdotool and xdpyinfo. Builds nothing.
 set -euo pipefail
 
@@ -26,6 +27,9 @@ work=$xw_work
 xvfb_pid=$xw_xvfb
 # xw_cleanup, run at exit, ends the program in $xw_pid and the server.
 
+scale=${QT_SCALE_FACTOR:-1}
+scaled() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }  # logical px to screen px
+
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }  # utime + stime
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 hz=$(getconf CLK_TCK)
@@ -41,7 +45,7 @@ for s in "${stages[@]}"; do
     b=$(cpu_ticks "$xw_pid") xb=$(cpu_ticks "$xvfb_pid") t1=$(now_ms)
     # End, at 656,71 (45 x 25), closes the window; the program then reports what ran.
     eval "$(xdotool getwindowgeometry --shell "$win")"
-    xdotool mousemove $((X + 656 + 22)) $((Y + 71 + 12)) click 1
+    xdotool mousemove $((X + $(scaled $((656 + 22))))) $((Y + $(scaled $((71 + 12))))) click 1
     wait "$xw_pid" 2>/dev/null || true
     xw_pid=
     awk -v s="$s" -v d=$((b - a)) -v xd=$((xb - xa)) -v hz="$hz" -v ms=$((t1 - t0)) 'BEGIN {

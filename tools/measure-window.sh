@@ -5,6 +5,7 @@
 #
 #   tools/measure-window.sh [build-dir] [play-seconds]
 #
+# QT_SCALE_FACTOR, when set, is passed on (e.g. 2 to measure a 2x screen).
 # Needs Xvfb, xdotool, xwininfo and /usr/bin/time (Debian package "time").
 set -euo pipefail
 
@@ -57,13 +58,16 @@ start_to_visible() { # exe title
     echo $((t1 - t0))
 }
 
-# Clicks a button of the window by its box in pixels (left top width height).
+scale=${QT_SCALE_FACTOR:-1}
+scaled() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }  # logical px to screen px
+
+# Clicks a button of the window by its box in logical pixels (left top width height).
 click_in() { # win left top width height
     local info x y
     info=$(xwininfo -id "$1")
     x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
     y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-    xdotool mousemove $((x + $2 + $4 / 2)) $((y + $3 + $5 / 2)) click 1
+    xdotool mousemove $((x + $(scaled $(($2 + $4 / 2))))) $((y + $(scaled $(($3 + $5 / 2))))) click 1
 }
 start_button() { click_in "$1" 656 40 45 25; }
 end_button() { click_in "$1" 656 71 45 25; }

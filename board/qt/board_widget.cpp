@@ -1,6 +1,5 @@
 #include "board/qt/board_widget.h"
 
-#include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -8,9 +7,10 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "board/face_design.h"
-#include "board/qt/font_faces.h"
+#include "board/qt/label_text.h"
 #include "board/qt/picture_store.h"
 #include "board/qt/qt_convert.h"
 
@@ -23,24 +23,29 @@ QRect repaintRect(const QRectF& r) {
     return r.toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
-// The design's faces are proportional where the substitutes are not, so a caption
-// that would overrun its box is condensed to fit rather than cut off.
-constexpr int kMinStretchPercent = 60;
-
-QFont fittedFont(QFont font, const QString& text, double width) {
-    const double advance = QFontMetricsF(font).horizontalAdvance(text);
-    if (advance <= width || advance <= 0.0) return font;
-    const int stretch = static_cast<int>(std::floor(100.0 * width / advance));
-    font.setStretch(std::max(stretch, kMinStretchPercent));
-    return font;
-}
-
 // The ratio of the device really painted on: a grab or render() redirects the
 // painter away from the widget, whose own ratio may differ.
 qreal targetRatio(QPainter& p) {
     const QPaintEngine* engine = p.paintEngine();
     const QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
     return device != nullptr ? device->devicePixelRatioF() : p.device()->devicePixelRatioF();
+}
+
+// The region's rects joined again where QRegion cut one dirty rect into bands
+// only because another rect beside it starts or ends there: a rect directly on
+// top of one with the same sides. Fewer parts, each still inside the region.
+std::vector<QRect> coarseParts(const QRegion& region) {
+    std::vector<QRect> parts;
+    for (const QRect& r : region) {
+        auto above = std::find_if(parts.begin(), parts.end(), [&](const QRect& q) {
+            return q.left() == r.left() && q.right() == r.right() && q.bottom() + 1 == r.top();
+        });
+        if (above != parts.end())
+            above->setBottom(r.bottom());
+        else
+            parts.push_back(r);
+    }
+    return parts;
 }
 
 bool isPainted(const Element& e) {
@@ -120,32 +125,83 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    // Only the changed parts: a moving parade dirties small rects far apart, and
-    // their bounding box would span the whole face.
-    const QRegion& region = event->region();
-    for (const QRect& r : region)
-        p.fillRect(r, toColor(kButtonFace));
-
-    if (const PictureHandle bg = board_.background()) {
-        // Drawn at its own size, straight from the decoded picture: a cached copy
-        // of each background would double the largest pictures in memory.
-        const QImage& image = pictures_.image(board_.assetOf(bg));
-        const QRect target(QPoint(0, 0), image.size());
-        for (const QRect& r : region) {
-            const QRect part = r.intersected(target);
-            if (!image.isNull() && !part.isEmpty()) p.drawImage(part, image, part);
-        }
-    }
-
+    // Where each element would repaint, worked out once for all the parts.
     for (ElementId id : BoardView::paintOrder()) {
         const Element& e = board_.element(id);
-        if (!isPainted(e)) continue;
-        if (!region.intersects(repaintRect(toRectF(e.geo)))) continue;
-        paintElement(p, e);
+        paintRects_[id.index] = isPainted(e) ? repaintRect(toRectF(e.geo)) : QRect();
+    }
+
+    // Only the changed parts: a moving parade dirties small rects far apart, and
+    // their bounding box would span the whole face. Each part is painted under its
+    // own rectangular clip: under the many-rect clip of the whole region every fill
+    // and blit would take the raster engine's slow span-by-span path. The parts do
+    // not overlap, so every pixel is still painted exactly once per layer.
+    for (const QRect& r : coarseParts(event->region())) {
+        p.setClipRect(r);
+        paintPart(p, r);
     }
 }
 
-void BoardWidget::paintElement(QPainter& p, const Element& e) {
+void BoardWidget::paintPart(QPainter& p, const QRect& r) {
+    QRect covered;  // what the background hides of the button face below it
+    if (const PictureHandle bg = board_.background()) {
+        // Copied from the shown background held at the device's pixels in the
+        // screen's own format: a plain copy of each part, with no conversion or
+        // scaling of every pixel on every frame.
+        const qreal ratio = targetRatio(p);
+        const QPixmap& image = backgroundPixmap(board_.assetOf(bg), ratio);
+        const QRect target(QPoint(0, 0), image.deviceIndependentSize().toSize());
+        const QRect part = r.intersected(target);
+        // At a whole ratio the copy lands on whole device pixels and hides all it
+        // covers; otherwise its edges blend with the face below.
+        if (!image.isNull() && !image.hasAlphaChannel() && ratio == std::floor(ratio))
+            covered = part;
+        for (const QRect& face : QRegion(r).subtracted(covered))
+            p.fillRect(face, toColor(kButtonFace));
+        if (!image.isNull() && !part.isEmpty())
+            p.drawPixmap(QRectF(part), image,
+                         QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    } else {
+        p.fillRect(r, toColor(kButtonFace));
+    }
+
+    for (ElementId id : BoardView::paintOrder()) {
+        if (!r.intersects(paintRects_[id.index])) continue;
+        paintElement(p, id, board_.element(id));
+    }
+}
+
+const QPixmap& BoardWidget::backgroundPixmap(AssetId a, qreal ratio) {
+    // Only the background on show is kept: one copy, not one per background.
+    const QRect shown = rect();
+    if (shownBackground_ && shownBackground_->asset == a && shownBackground_->ratio == ratio &&
+        shownBackground_->area == shown)
+        return backgroundPixmap_;
+    shownBackground_ = ShownBackground{a, ratio, shown};
+    const QImage& picture = pictures_.image(a);
+    if (picture.isNull() || qFuzzyCompare(picture.devicePixelRatio(), ratio)) {
+        backgroundPixmap_ = QPixmap::fromImage(picture);
+        return backgroundPixmap_;
+    }
+    // Scaled once, smoothly, exactly as a whole paint of the window draws it: only
+    // the part the window shows, so the edge pixels blend as they do on screen.
+    const QSizeF logical = picture.deviceIndependentSize();
+    QImage device((logical * ratio).toSize(), QImage::Format_RGB32);
+    device.setDevicePixelRatio(ratio);
+    device.fill(toColor(kButtonFace));
+    const QRectF part = QRectF(shown).intersected(QRectF(QPointF(0, 0), logical));
+    if (!part.isEmpty()) {
+        QPainter q(&device);
+        q.setRenderHint(QPainter::SmoothPixmapTransform);
+        q.setRenderHint(QPainter::Antialiasing);
+        const qreal own = picture.devicePixelRatio();
+        q.drawImage(part, picture, QRectF(part.topLeft() * own, part.size() * own));
+    }
+    backgroundPixmap_ = QPixmap::fromImage(std::move(device));
+    return backgroundPixmap_;
+}
+
+void BoardWidget::paintElement(QPainter& p, ElementId id, const Element& e) {
     const QRectF box = toRectF(e.geo);
     if (box.isEmpty()) return;
     switch (e.kind) {
@@ -153,7 +209,7 @@ void BoardWidget::paintElement(QPainter& p, const Element& e) {
             paintPicture(p, e, box);
             break;
         case ElementKind::Label:
-            paintLabel(p, e, box);
+            paintLabel(p, id, e, box);
             break;
         case ElementKind::Shape:
             paintShape(p, e, box);
@@ -182,14 +238,12 @@ void BoardWidget::paintPicture(QPainter& p, const Element& e, const QRectF& box)
     }
 }
 
-void BoardWidget::paintLabel(QPainter& p, const Element& e, const QRectF& box) {
+void BoardWidget::paintLabel(QPainter& p, ElementId id, const Element& e, const QRectF& box) {
     if (e.opaque) p.fillRect(box, toColor(e.back));
     if (e.caption.empty()) return;
     p.save();
     p.setClipRect(box, Qt::IntersectClip);  // a label never paints outside its box
-    p.setFont(fittedFont(fontFor(e.font), toQString(e.caption), box.width()));
-    p.setPen(toColor(e.fore));
-    p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, toQString(e.caption));
+    labelTexts_[id.index].draw(p, e, box, targetRatio(p));
     p.restore();
 }
 

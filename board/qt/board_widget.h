@@ -2,11 +2,14 @@
 // The painted face: background colour, background picture, then every visible
 // element back to front. Only what changed since the last refresh is repainted.
 
+#include <QPixmap>
 #include <QRectF>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "board/board_view.h"
+#include "board/qt/label_text.h"
 
 namespace sorayu {
 
@@ -31,9 +34,11 @@ class BoardWidget final : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void paintElement(QPainter& p, const Element& e);
+    void paintPart(QPainter& p, const QRect& r);
+    const QPixmap& backgroundPixmap(AssetId a, qreal ratio);
+    void paintElement(QPainter& p, ElementId id, const Element& e);
     void paintPicture(QPainter& p, const Element& e, const QRectF& box);
-    void paintLabel(QPainter& p, const Element& e, const QRectF& box);
+    void paintLabel(QPainter& p, ElementId id, const Element& e, const QRectF& box);
     static void paintShape(QPainter& p, const Element& e, const QRectF& box);
     void rememberAll();
 
@@ -41,6 +46,16 @@ class BoardWidget final : public QWidget {
     PictureStore& pictures_;
     // The rect each element was last painted in, so a move repaints where it was.
     std::array<QRectF, kElementCount> lastRects_{};
+    std::array<QRect, kElementCount> paintRects_{};  // during a paint: where each repaints
+    std::array<LabelText, kElementCount> labelTexts_{};
+    // The background on show, in the screen's format at the device's pixels.
+    struct ShownBackground {
+        AssetId asset;
+        qreal ratio;
+        QRect area;  // the face's own rect when it was made
+    };
+    std::optional<ShownBackground> shownBackground_;
+    QPixmap backgroundPixmap_;
 };
 
 }  // namespace sorayu

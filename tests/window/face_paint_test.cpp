@@ -263,6 +263,80 @@ TEST_F(WindowTest, PartialRepaintsLeaveTheSameFaceAsAFullPaint) {
     }
 }
 
+// The face at a ratio of 2, painted whole or only inside `region` over `base`.
+QImage faceAtRatioTwo(BoardWindow& w, const QRegion& region = {}, QImage base = {}) {
+    QImage img = base.isNull() ? QImage(w.face()->size() * 2, QImage::Format_RGB32) : base;
+    img.setDevicePixelRatio(2.0);
+    // render() puts the region's bounding rect at the offset given.
+    w.face()->render(&img, region.boundingRect().topLeft(), region);
+    return img;
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) ++n;
+    return n;
+}
+
+// At two device pixels per logical pixel a region of many scattered rects (the
+// parade names and pictures moved, a caption widened, a reel given another
+// symbol) repainted over the old face must give the face a whole paint gives.
+TEST_F(WindowTest, AtPixelRatioTwoARepaintedRegionMatchesAWholePaint) {
+    const QImage before = faceAtRatioTwo(*window);
+    QRegion region;
+    auto change = [&](ElementId e, auto&& edit) {
+        region += toRectF(s.m->board.element(e).geo).toAlignedRect().adjusted(-1, -1, 1, 1);
+        edit();
+        region += toRectF(s.m->board.element(e).geo).toAlignedRect().adjusted(-1, -1, 1, 1);
+    };
+    for (int i = 0; i < 6; ++i) {
+        for (ElementId e : {el::Gun(i), el::Mei(i)}) {
+            change(e, [&] {
+                s.m->board.setLeft(e, s.m->board.element(e).geo.left - 97 * (i + 1));
+                s.m->board.setTop(e, s.m->board.element(e).geo.top + 41 * i);
+            });
+        }
+    }
+    change(el::Date1(10), [&] { s.m->board.setCaption(el::Date1(10), "123456789"); });
+    change(el::Waku(1), [&] { s.m->board.takePicture(el::Waku(1), el::Youso(9)); });
+    ASSERT_GT(region.rectCount(), 20) << "the region should be cut into many bands";
+
+    const QImage partial = faceAtRatioTwo(*window, region, before);
+    const QImage whole = faceAtRatioTwo(*window);
+    const int differing = differingPixels(partial, whole);
+    EXPECT_EQ(differing, 0);
+    if (differing != 0) {
+        saveGrab(partial, "ratio2_partial");
+        saveGrab(whole, "ratio2_whole");
+    }
+}
+
+// A face that has drawn a caption or a background must draw the new one when the
+// text, the box or the background changes, just as a face that never saw the old.
+TEST_F(WindowTest, CaptionsAndBackgroundChangedAfterTheyWereDrawnAreDrawnAsNew) {
+    (void)render();
+    BoardView& b = s.m->board;
+    b.setCaption(el::Date1(10), "987654321");  // wider than its box: condensed
+    b.setCaption(el::Tai(2), "Ver.3.0");       // same length, other glyphs
+    b.setWidth(el::Siyou(2), b.element(el::Siyou(2)).geo.width / 2);  // narrower box
+    b.setLeft(el::Mei(0), b.element(el::Mei(0)).geo.left + 300);      // moved only
+    b.takeBackground(el::Image1(7));
+    refresh();
+    const QImage drawnBefore = render();
+
+    BoardWindow fresh(*s.m, pictures, QUrl(), {});
+    const QImage neverSeen = fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(drawnBefore.size(), neverSeen.size());
+    const int differing = differingPixels(drawnBefore, neverSeen);
+    EXPECT_EQ(differing, 0);
+    if (differing != 0) {
+        saveGrab(drawnBefore, "caption_redrawn");
+        saveGrab(neverSeen, "caption_fresh");
+    }
+}
+
 TEST_F(WindowTest, MissingPicturesAreSkippedWithoutFailingThePaint) {
     PictureStore empty(QStringLiteral("/nonexistent-sorayu-assets"));
     EXPECT_FALSE(empty.has(symbolAsset(0)));
