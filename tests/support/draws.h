@@ -3,8 +3,6 @@
 // giving 4. Each range comes from the core's flow/draw_ranges.h, the one the step
 // draws from, so a script names what is drawn and cannot disagree on the range.
 
-#include <cstddef>
-
 #include "flow/draw_ranges.h"
 
 namespace sorayu::test {
@@ -86,13 +84,9 @@ constexpr Expected resolution(int value) {
 constexpr Expected reLottery() {
     return resolution(kReLotteryDraw);
 }
-// The re-lottery ends on `symbol`; a symbol that is no kakuhen symbol gives a value
-// outside the range, which the script rejects.
-constexpr Expected reLotteryEndsOn(int symbol) {
-    std::size_t i = 0;
-    while (i < kKakuhenSymbols.size() && kKakuhenSymbols[i] != symbol)
-        ++i;
-    return {kReLotterySymbolDraws, static_cast<int>(i)};
+// The re-lottery ends on the i-th kakuhen symbol.
+constexpr Expected reLotterySymbol(int i) {
+    return {kReLotterySymbolDraws, i};
 }
 
 }  // namespace draw
