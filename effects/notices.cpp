@@ -8,7 +8,6 @@ namespace sorayu {
 
 namespace {
 
-constexpr int kSunPlaces = 5;
 constexpr int kParadeItems = 6;
 constexpr Twips kParadeStepTwips = 130;
 
@@ -43,7 +42,7 @@ namespace step {
 
 void Sun1(Machine& m) {
     hideSuns(m.board);
-    m.board.setVisible(el::Sun(m.draw(5)), true);
+    m.board.setVisible(el::Sun(m.draw(kSunPlaces)), true);
 }
 
 void Sun2(Machine& m) {

@@ -5,7 +5,7 @@
 namespace sorayu::step {
 
 void Selepic(Machine& m) {
-    m.board.takeBackground(el::Image1(m.draw(20)));
+    m.board.takeBackground(el::Image1(m.draw(kBackgroundCount)));
     m.off(TimerId::Selepic);
 }
 

@@ -18,7 +18,7 @@ bool centerShowsLeft(const Machine& m) {
 }
 
 void premiumEmblemDraw(Machine& m) {
-    const int r = m.draw(15);
+    const int r = m.draw(kEmblemDraws);
     for (const EmblemDelay& e : kEmblemDelays) {
         if (e.draw != r) continue;
         m.setInterval(TimerId::Pre1, e.delayMs);
@@ -61,7 +61,7 @@ namespace step {
 
 void Hit(Machine& m) {
     premiumEmblemDraw(m);
-    const int r = m.draw(20);
+    const int r = m.draw(kPresentationDraws);
     if (r == 0) {
         m.on(TimerId::Hit1);
     } else if (r == 1) {

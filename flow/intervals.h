@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "board/element_id.h"
+#include "flow/draw_ranges.h"
 #include "flow/timer_id.h"
 
 namespace sorayu {
@@ -25,12 +26,20 @@ using StopDelays = std::array<std::int32_t, 3>;
 inline constexpr StopDelays kStopDelaysNormalMs{1700, 800, 800};
 inline constexpr StopDelays kStopDelaysKakuhenMs{1000, 600, 600};
 
-// The premium emblem: Draw(15) values that light it, and how long after the hit.
+// The premium emblem: the emblem draws that light it, and how long after the hit.
 struct EmblemDelay {
     int draw;
     std::int32_t delayMs;
 };
 inline constexpr std::array<EmblemDelay, 3> kEmblemDelays{{{5, 1000}, {8, 3000}, {13, 4000}}};
+static_assert(
+    [] {
+        for (const EmblemDelay& e : kEmblemDelays) {
+            if (e.draw < 0 || e.draw >= kEmblemDraws) return false;
+        }
+        return true;
+    }(),
+    "every emblem delay belongs to a value the emblem draw can give");
 
 static_assert(kReelStepMs == designIntervalMs(TimerId::Timer1) &&
                   kReelStepMs == designIntervalMs(TimerId::Timer2) &&

@@ -9,7 +9,6 @@ namespace sorayu {
 namespace {
 
 constexpr std::int64_t kPayoutPoints = 370;
-constexpr int kReLotteryDraw = 2;  // Draw(5) == 2 sends a non-kakuhen hit to the re-lottery
 
 }  // namespace
 
@@ -21,7 +20,7 @@ void resolve(Machine& m, int hitTypeCell) {
         m.on(TimerId::Tkaku2);
         return;
     }
-    if (m.draw(5) == kReLotteryDraw) {
+    if (m.draw(kResolutionDraws) == kReLotteryDraw) {
         m.on(TimerId::Resel1);
         m.score.credit(cell::kKakuhenHits, 1);
         m.score.credit(hitTypeCell, 1);
@@ -53,7 +52,7 @@ void Resel2(Machine& m) {
         m.setInterval(t, kReelStepMs);
     }
     m.off(TimerId::Resel2);
-    const int s = kKakuhenSymbols[static_cast<std::size_t>(m.draw(5))];
+    const int s = kKakuhenSymbols[static_cast<std::size_t>(m.draw(kReLotterySymbolDraws))];
     for (int reel = 0; reel < 3; ++reel)
         showSymbol(m, reel, s);
     m.on(TimerId::Hitiv1);

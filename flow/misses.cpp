@@ -30,9 +30,10 @@ void endMiss(Machine& m, TimerId self, bool superReach, int outCell) {
 namespace step {
 
 void Out(Machine& m) {
-    const int r = m.draw(20);
-    if (r <= 11) {                                  // normal reach miss
-        if (m.draw(3) == 1) startWeatherNotice(m);  // a notice that promises nothing
+    const int r = m.draw(kPresentationDraws);
+    if (r <= 11) {  // normal reach miss
+        // a notice that promises nothing
+        if (m.draw(kMissNoticeDraws) == kMissNoticeShown) startWeatherNotice(m);
         const int left = m.play.Ind[0];
         int a = m.draw(kSymbolCount);
         if (a == left) a = left != 0 ? a - 1 : a + 1;  // never stop on the left symbol

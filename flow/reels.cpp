@@ -47,7 +47,7 @@ int offsetStopSymbol(const PlayState& play) {
 }
 
 void drawOneOffTarget(Machine& m) {
-    m.play.Ind[4] = m.draw(2) == 0 ? -1 : +1;
+    m.play.Ind[4] = m.draw(kOffsetDraws) == 0 ? -1 : +1;
 }
 
 void growReel(BoardView& board, int reel) {
@@ -98,8 +98,8 @@ void Timer4(Machine& m) {
 
 void Timer5(Machine& m) {
     m.off(TimerId::Timer3);
-    const int copyDraw = m.kakuhen() ? 3 : 12;
-    const int a = m.draw(copyDraw) == 1 ? m.play.Spin[0] : m.draw(kSymbolCount);
+    const bool copies = m.draw(copyDraws(m.kakuhen())) == kRightCopiesLeft;
+    const int a = copies ? m.play.Spin[0] : m.draw(kSymbolCount);
     stopReel(m, 2, a);
     if (m.board.samePicture(el::Waku(2), el::Waku(0))) {
         m.on(TimerId::Timer7);
@@ -120,8 +120,7 @@ void Timer6(Machine& m) {
 }
 
 void Timer7(Machine& m) {
-    const int n = m.kakuhen() ? 3 : 9;
-    m.on(m.draw(n) == 0 ? TimerId::Hit : TimerId::Out);
+    m.on(m.draw(decisionDraws(m.kakuhen())) == kReachHits ? TimerId::Hit : TimerId::Out);
     m.off(TimerId::Timer7);
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "flow/draw_ranges.h"
 #include "flow/machine.h"
 
 namespace sorayu {
@@ -18,9 +19,7 @@ namespace step {
 #include "flow/timers.def"
 }  // namespace step
 
-// A hit on one of these symbols puts the machine in kakuhen mode; the re-lottery
-// stops on the one Draw(5) picks.
-inline constexpr std::array<int, 5> kKakuhenSymbols{1, 3, 5, 7, 9};
+// Whether a hit on `symbol` puts the machine in kakuhen mode.
 constexpr bool isKakuhenSymbol(int symbol) {
     for (const int k : kKakuhenSymbols) {
         if (k == symbol) return true;

@@ -27,7 +27,8 @@ TEST(TitleLights, ChaserRunsInOrderAndContinuesAcrossSpins) {
     ScriptedMachine s;
     s.m->pressStart();
     for (int spin = 0; spin < 2; ++spin)
-        s.expect({{14, 2}, {12, 4}, {14, 3}, {14, 11}});
+        s.expect({draw::leftSymbol(2), draw::rightCopy(4), draw::rightSymbol(3),
+                  draw::centerSymbol(11)});
     std::vector<int> lit;
     for (VirtualMs t = kFirstSpinMs + 700; t <= kFirstSpinMs + 2 * kSpinCycleNormalMs - 1;
          t += 700) {
@@ -41,9 +42,9 @@ TEST(TitleLights, ChaserRunsInOrderAndContinuesAcrossSpins) {
 TEST(TitleLights, BlinkRunsFromAReachThroughThePayoutToTheNextSpin) {
     ScriptedMachine s;
     EXPECT_EQ(litTitle(*s.m), -1) << "all blue before Start";
-    reachAndDecide(s, 7, 0);
+    reachAndDecide(s, 7, kReachHits);
     EXPECT_FALSE(s.m->isOn(T::Ttai));
-    s.expect({{15, 0}, {20, 0}});
+    s.expect({draw::emblem(0), draw::presentation(0)});
     s.runTo(kRightStopMs + 100);
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(s.m->board.foreColor(el::Tai(i)), kLightCyan);
@@ -53,7 +54,7 @@ TEST(TitleLights, BlinkRunsFromAReachThroughThePayoutToTheNextSpin) {
     ASSERT_TRUE(runUntil(
         s, [&] { return s.m->isOn(T::Hitiv3); }, 40000));
     EXPECT_TRUE(s.m->isOn(T::Ttai2)) << "a payout does not stop the blink";
-    s.expect({{20, 0}});
+    s.expect({draw::background(0)});
     ASSERT_TRUE(runUntil(
         s, [&] { return s.m->isOn(T::Timer4); }, 60000));
     EXPECT_FALSE(s.m->isOn(T::Ttai2));
@@ -63,7 +64,7 @@ TEST(TitleLights, BlinkRunsFromAReachThroughThePayoutToTheNextSpin) {
 TEST(ReachEffects, CenterPulsesAfterEachSlowStep) {
     ScriptedMachine s;
     reachAndDecide(s, 7, 4);
-    s.expect({{20, 0}, {3, 0}, {14, 2}});
+    s.expect({draw::presentation(0), draw::missNotice(0), draw::missTarget(2)});
     const VirtualMs slowFrom = kChoiceMs + 2000;
     s.runTo(slowFrom + 500);  // the first slow step
     EXPECT_EQ(s.m->board.element(el::Waku(1)).geo, (Geometry{4710, 3780, 1275, 1275}));
@@ -77,8 +78,8 @@ TEST(ReachEffects, CenterPulsesAfterEachSlowStep) {
 // Runs a super reach (parade, so no weather draws) and returns its start.
 VirtualMs superReach(ScriptedMachine& s, int left, int decision, int r, int offsetDraw) {
     reachAndDecide(s, left, decision);
-    if (decision == 0) s.expect({{15, 0}});
-    s.expect({{20, r}, {2, offsetDraw}});
+    if (decision == kReachHits) s.expect({draw::emblem(0)});
+    s.expect({draw::presentation(r), draw::offset(offsetDraw)});
     return kChoiceMs + 2000;
 }
 
@@ -97,8 +98,9 @@ TEST(ReachEffects, RainbowStartsOnItsOwnCopyThenAlternatesByIdentity) {
     const bool endedVivid = s.m->board.samePicture(el::niji(0), el::niji(2));
 
     // The next super reach starts from the frame the last one ended on.
-    s.expect({{20, 3}});  // background, with the next spin start
-    s.expect({{14, 9}, {12, 1}, {9, 1}, {20, 19}, {2, 0}});
+    s.expect({draw::background(3)});  // with the next spin start
+    s.expect({draw::leftSymbol(9), draw::rightCopiesLeft(), draw::decision(1),
+              draw::presentation(19), draw::offset(0)});
     ASSERT_TRUE(runUntil(
         s, [&] { return s.m->isOn(T::Out2); }, 80000));
     const VirtualMs next = s.m->now() + 2000;
@@ -129,8 +131,8 @@ TEST(ReachEffects, SquaresFlashFromTheFirstTickAndKeepTheirColourAfterAMiss) {
 
 TEST(Notices, PremiumRainShowsRainCountsOnceAtTwoSecondsAndBringsTheSunsBack) {
     ScriptedMachine s;
-    reachAndDecide(s, 7, 0);
-    s.expect({{15, 0}, {20, 2}});
+    reachAndDecide(s, 7, kReachHits);
+    s.expect({draw::emblem(0), draw::presentation(2)});
     expectWeatherFlicker(s, 0);
     s.m->advanceTo(kChoiceMs + 100);
     EXPECT_TRUE(s.m->board.samePicture(el::Sun(0), el::ame(0)));
@@ -153,7 +155,7 @@ TEST(Notices, PremiumRainShowsRainCountsOnceAtTwoSecondsAndBringsTheSunsBack) {
 TEST(Notices, ParadeCrossesAndEndsOnTheHundredThirtyFifthTickWithEveryItemHome) {
     ScriptedMachine s;
     reachAndDecide(s, 4, 1);
-    s.expect({{20, 18}, {2, 0}});
+    s.expect({draw::presentation(18), draw::offset(0)});
     s.runTo(kChoiceMs + 10 * 134);
     EXPECT_TRUE(s.m->isOn(T::Gungo));
     EXPECT_EQ(s.m->board.left(el::Gun(4)), 16530 - 134 * 130);
@@ -169,15 +171,15 @@ TEST(Notices, ParadeCrossesAndEndsOnTheHundredThirtyFifthTickWithEveryItemHome) 
 
 TEST(Notices, LitEmblemFlashesThroughAReLotteryUntilThePayoutEnds) {
     ScriptedMachine s;
-    reachAndDecide(s, 10, 0);
-    s.expect({{15, 5}, {20, 0}});
+    reachAndDecide(s, 10, kReachHits);
+    s.expect({draw::emblem(5), draw::presentation(0)});
     s.runTo(kChoiceMs + 1000);
     EXPECT_EQ(s.cell(cell::kPremiumEmblems), "1");
     s.runTo(kChoiceMs + 1100);
     EXPECT_EQ(s.m->board.fillColor(el::S2), kYellow);
     s.runTo(kChoiceMs + 1200);
     EXPECT_EQ(s.m->board.fillColor(el::S2), kGray);
-    s.expect({{5, 2}, {5, 0}});  // re-lottery, ending on 1
+    s.expect({draw::reLottery(), draw::reLotterySymbol(0)});  // ending on 1
     ASSERT_TRUE(runUntil(
         s, [&] { return s.m->isOn(T::Hitiv3); }, 60000));
     EXPECT_TRUE(s.m->isOn(T::Pre2));
@@ -195,7 +197,8 @@ TEST(Scenery, SpinsWithoutAReachNeverChangeTheBackground) {
     const PictureHandle first = s.m->board.background();
     s.m->pressStart();
     for (int spin = 0; spin < 4; ++spin)
-        s.expect({{14, 2}, {12, 4}, {14, 3}, {14, 11}});
+        s.expect({draw::leftSymbol(2), draw::rightCopy(4), draw::rightSymbol(3),
+                  draw::centerSymbol(11)});
     s.runTo(kFirstSpinMs + 4 * kSpinCycleNormalMs - 1);
     EXPECT_EQ(s.m->board.background(), first);
     EXPECT_EQ(s.m->ticks(T::Selepic), 0u);
@@ -207,7 +210,7 @@ TEST(Scenery, EveryOneOfTheTwentyBackgroundsCanComeUp) {
     for (int k = 0; k < 20; ++k) {
         ScriptedMachine s;
         s.m->on(T::Selepic);
-        s.expect({{20, k}});
+        s.expect({draw::background(k)});
         s.runTo(kFirstSpinMs);
         EXPECT_TRUE(s.m->board.background() == s.m->board.element(el::Image1(k)).picture);
         EXPECT_FALSE(s.m->isOn(T::Selepic));

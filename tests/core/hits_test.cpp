@@ -26,7 +26,7 @@ enum class Revival {
 struct HitChoice {
     const char* name;
     int r;
-    std::vector<Expected> draws;  // after Draw(20) = r
+    std::vector<Expected> draws;  // after the presentation draw gives r
     bool weather;
     std::vector<TimerId> chain;  // every step the sequence runs, in order
     int hitCell;                 // the Date1 cell the resolution credits
@@ -65,8 +65,8 @@ TEST_P(HitPresentation, RunsItsChainAndEndsOnTheLeftSymbol) {
         if (contains(timers::kHitSequences, t)) ran.push_back(t);
         revival.see(*s.m, t);
     });
-    reachAndDecide(s, kLeft, 0);
-    s.expect({{15, 0}, {20, c.r}});
+    reachAndDecide(s, kLeft, kReachHits);
+    s.expect({draw::emblem(0), draw::presentation(c.r)});
     for (const Expected& e : c.draws)
         s.expect({e});
     if (c.weather) expectWeatherFlicker(s);
@@ -113,11 +113,17 @@ INSTANTIATE_TEST_SUITE_P(
     Table, HitPresentation,
     ::testing::Values(
         HitChoice{"NormalDirect", 0, {}, false, kNormalDirect, 14, Revival::None},
-        HitChoice{"NormalRevival", 1, {{14, 3}}, false, kNormalRevival, 14, Revival::Spins},
+        HitChoice{"NormalRevival",
+                  1,
+                  {draw::revivalTarget(3)},
+                  false,
+                  kNormalRevival,
+                  14,
+                  Revival::Spins},
         // The drawn target is the left symbol: nothing to revive, play goes on.
         HitChoice{"NormalRevivalOnTheLeftSymbol",
                   1,
-                  {{14, kLeft}},
+                  {draw::revivalTarget(kLeft)},
                   false,
                   kNormalRevival,
                   14,
@@ -125,13 +131,26 @@ INSTANTIATE_TEST_SUITE_P(
         HitChoice{"PremiumRain", 2, {}, true, kSuperDirect, 16, Revival::None},
         HitChoice{"WeatherSuperDirectLow", 3, {}, true, kSuperDirect, 16, Revival::None},
         HitChoice{"WeatherSuperDirectHigh", 5, {}, true, kSuperDirect, 16, Revival::None},
-        HitChoice{"WeatherSuperRevival", 6, {{2, 0}}, true, kSuperRevival, 16, Revival::Spins},
-        HitChoice{"WeatherSuperRevivalHigh", 7, {{2, 1}}, true, kSuperRevival, 16, Revival::Spins},
+        HitChoice{
+            "WeatherSuperRevival", 6, {draw::offset(0)}, true, kSuperRevival, 16, Revival::Spins},
+        HitChoice{"WeatherSuperRevivalHigh",
+                  7,
+                  {draw::offset(1)},
+                  true,
+                  kSuperRevival,
+                  16,
+                  Revival::Spins},
         HitChoice{"ParadeSuperDirectLow", 8, {}, false, kSuperDirect, 18, Revival::None},
         HitChoice{"ParadeSuperDirectHigh", 15, {}, false, kSuperDirect, 18, Revival::None},
-        HitChoice{"ParadeSuperRevival", 16, {{2, 1}}, false, kSuperRevival, 18, Revival::Spins},
         HitChoice{
-            "ParadeSuperRevivalHigh", 19, {{2, 0}}, false, kSuperRevival, 18, Revival::Spins}),
+            "ParadeSuperRevival", 16, {draw::offset(1)}, false, kSuperRevival, 18, Revival::Spins},
+        HitChoice{"ParadeSuperRevivalHigh",
+                  19,
+                  {draw::offset(0)},
+                  false,
+                  kSuperRevival,
+                  18,
+                  Revival::Spins}),
     CaseName{});
 
 struct EmblemDraw {
@@ -145,8 +164,8 @@ class PremiumEmblemDraw : public ::testing::TestWithParam<EmblemDraw> {};
 TEST_P(PremiumEmblemDraw, LightsTheEmblemAfterItsDelay) {
     const EmblemDraw& c = GetParam();
     ScriptedMachine s;
-    reachAndDecide(s, kLeft, 0);
-    s.expect({{15, c.p}, {20, 8}});
+    reachAndDecide(s, kLeft, kReachHits);
+    s.expect({draw::emblem(c.p), draw::presentation(8)});
     s.runTo(kChoiceMs);
     EXPECT_EQ(s.m->isOn(T::Pre1), c.delayMs != 0);
     if (c.delayMs == 0) return;
@@ -168,8 +187,9 @@ INSTANTIATE_TEST_SUITE_P(Table, PremiumEmblemDraw,
 
 TEST(Hits, SuperRevivalFirstStopsOffTheLeftAndHidesTheEffectsBeforeSpinningAgain) {
     ScriptedMachine s;
-    reachAndDecide(s, 13, 0);
-    s.expect({{15, 0}, {20, 16}, {2, 1}});  // offset +1 from 13: first stop on 0
+    reachAndDecide(s, 13, kReachHits);
+    // One above 13 wraps: the first stop is on 0.
+    s.expect({draw::emblem(0), draw::presentation(16), draw::offset(1)});
     ASSERT_TRUE(runUntil(
         s, [&] { return s.m->isOn(T::Hit44); }, 40000));
     EXPECT_TRUE(reelShows(*s.m, 1, 0));
@@ -180,7 +200,7 @@ TEST(Hits, SuperRevivalFirstStopsOffTheLeftAndHidesTheEffectsBeforeSpinningAgain
     s.runTo(firstStop + 1000);
     EXPECT_TRUE(s.m->isOn(T::Timer2));
     EXPECT_EQ(s.m->interval(T::Timer2), 30);
-    s.expect({{5, 0}});  // 13 is no kakuhen symbol: the resolution draws
+    s.expect({draw::resolution(0)});  // 13 is no kakuhen symbol: the resolution draws
     s.runTo(firstStop + 2000);
     EXPECT_TRUE(s.m->board.samePicture(el::Waku(1), el::Waku(0)));
     EXPECT_TRUE(s.m->isOn(T::Hitiv1));

@@ -20,8 +20,8 @@ constexpr VirtualMs kNextSpinMs = designIntervalMs(T::Timer8);  // after the pay
 
 // A normal direct hit on `left`; returns at the resolution.
 VirtualMs hitOn(ScriptedMachine& s, int left, const std::vector<Expected>& resolution) {
-    reachAndDecide(s, left, 0);
-    s.expect({{15, 0}, {20, 0}});
+    reachAndDecide(s, left, kReachHits);
+    s.expect({draw::emblem(0), draw::presentation(0)});
     for (const Expected& e : resolution)
         s.expect({e});
     EXPECT_TRUE(runUntil(
@@ -56,35 +56,35 @@ TEST_P(ResolutionTest, DecidesKakuhenReLotteryOrNormalType) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ResolutionTest,
-    // Every symbol: 1, 3, 5, 7 and 9 give kakuhen without drawing; the rest draw Draw(5).
+    // Every symbol: 1, 3, 5, 7 and 9 give kakuhen without drawing; the rest draw the resolution.
     ::testing::Values(Resolution{"SevenIsKakuhenWithoutReLottery", 7, {}, true, false},
                       Resolution{"OneIsKakuhen", 1, {}, true, false},
                       Resolution{"ThreeIsKakuhen", 3, {}, true, false},
                       Resolution{"FiveIsKakuhen", 5, {}, true, false},
                       Resolution{"NineIsKakuhen", 9, {}, true, false},
-                      Resolution{"TenReLottery", 10, {{5, 2}}, true, true},
-                      Resolution{"ElevenReLottery", 11, {{5, 2}}, true, true},
-                      Resolution{"ThirteenReLottery", 13, {{5, 2}}, true, true},
-                      Resolution{"ZeroNormalType", 0, {{5, 0}}, false, false},
-                      Resolution{"TwoNormalType", 2, {{5, 1}}, false, false},
-                      Resolution{"FourNormalType", 4, {{5, 3}}, false, false},
-                      Resolution{"SixNormalType", 6, {{5, 4}}, false, false},
-                      Resolution{"EightNormalType", 8, {{5, 0}}, false, false},
-                      Resolution{"TenNormalType", 10, {{5, 1}}, false, false},
-                      Resolution{"ElevenNormalType", 11, {{5, 4}}, false, false},
-                      Resolution{"TwelveNormalType", 12, {{5, 3}}, false, false},
-                      Resolution{"ThirteenNormalType", 13, {{5, 3}}, false, false}),
+                      Resolution{"TenReLottery", 10, {draw::reLottery()}, true, true},
+                      Resolution{"ElevenReLottery", 11, {draw::reLottery()}, true, true},
+                      Resolution{"ThirteenReLottery", 13, {draw::reLottery()}, true, true},
+                      Resolution{"ZeroNormalType", 0, {draw::resolution(0)}, false, false},
+                      Resolution{"TwoNormalType", 2, {draw::resolution(1)}, false, false},
+                      Resolution{"FourNormalType", 4, {draw::resolution(3)}, false, false},
+                      Resolution{"SixNormalType", 6, {draw::resolution(4)}, false, false},
+                      Resolution{"EightNormalType", 8, {draw::resolution(0)}, false, false},
+                      Resolution{"TenNormalType", 10, {draw::resolution(1)}, false, false},
+                      Resolution{"ElevenNormalType", 11, {draw::resolution(4)}, false, false},
+                      Resolution{"TwelveNormalType", 12, {draw::resolution(3)}, false, false},
+                      Resolution{"ThirteenNormalType", 13, {draw::resolution(3)}, false, false}),
     CaseName{});
 
 TEST(Jackpot, ReLotterySpinsAllReelsAndEndsOnTheDrawnKakuhenSymbol) {
     ScriptedMachine s;
-    const VirtualMs resolvedAt = hitOn(s, 10, {{5, 2}});
+    const VirtualMs resolvedAt = hitOn(s, 10, {draw::reLottery()});
     s.runTo(resolvedAt + designIntervalMs(T::Resel1) + kReLotteryStepMs);
     for (TimerId t : {T::Timer1, T::Timer2, T::Timer3}) {
         EXPECT_TRUE(s.m->isOn(t));
         EXPECT_EQ(s.m->interval(t), 100);
     }
-    s.expect({{5, 3}});
+    s.expect({draw::reLotterySymbol(3)});  // the fourth, 7
     s.runTo(resolvedAt + 3000);
     for (int reel = 0; reel < 3; ++reel)
         EXPECT_TRUE(reelShows(*s.m, reel, 7)) << reel;
@@ -116,7 +116,7 @@ TEST(Jackpot, PayoutPaysAfterItsFlashAndTheNextSpinPlaysInKakuhenMode) {
     }
     EXPECT_TRUE(s.m->kakuhen());
 
-    s.expect({{20, 4}});  // the new background
+    s.expect({draw::background(4)});
     s.runTo(resolvedAt + kPayoutEndMs + kNextSpinMs);
     EXPECT_EQ(s.cell(cell::kPoints), "359") << "kakuhen spins charge nothing";
     EXPECT_EQ(s.cell(cell::kDrought), "1");
@@ -143,10 +143,11 @@ TEST(Jackpot, NormalTypeHitEndsKakuhenModeAtOnceAndTheNextSpinCostsAgain) {
     s.m->on(T::Tkaku);
     s.m->pressStart();
     // Kakuhen timing: left at 1000, right at 1600 after the spin start.
-    s.expect({{14, 4}, {3, 1}, {3, 0}});
+    s.expect({draw::leftSymbol(4), draw::rightCopiesLeft(draw::Play::Kakuhen),
+              draw::reachHits(draw::Play::Kakuhen)});
     s.runTo(kFirstSpinMs + kStopDelaysKakuhenMs[0] + kStopDelaysKakuhenMs[1] + 1);
     s.m->board.setVisible(el::Kaku, true);
-    s.expect({{15, 0}, {20, 0}, {5, 1}});
+    s.expect({draw::emblem(0), draw::presentation(0), draw::resolution(1)});
     ASSERT_TRUE(runUntil(
         s, [&] { return s.m->isOn(T::Hitiv1); }, 40000));
     EXPECT_FALSE(s.m->kakuhen());
@@ -155,7 +156,7 @@ TEST(Jackpot, NormalTypeHitEndsKakuhenModeAtOnceAndTheNextSpinCostsAgain) {
     EXPECT_EQ(s.cell(cell::kPoints), "0") << "the kakuhen spin was free";
 
     const VirtualMs payoutEnd = s.m->now() + kPayoutEndMs;
-    s.expect({{20, 0}});
+    s.expect({draw::background(0)});
     s.runTo(payoutEnd + kNextSpinMs);
     EXPECT_EQ(s.cell(cell::kPoints), "359");  // +370, then this spin's -11
     EXPECT_EQ(s.m->interval(T::Timer4), 1700);

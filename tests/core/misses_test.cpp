@@ -14,7 +14,7 @@ using T = TimerId;
 
 struct MissChoice {
     const char* name;
-    std::vector<Expected> draws;  // after Draw(20) = r
+    std::vector<Expected> draws;  // after the presentation draw gives r
     int r;
     std::vector<TimerId> on;
     std::vector<TimerId> off;
@@ -27,7 +27,7 @@ TEST_P(MissPresentation, EachRangeOfTheDrawStartsItsSequence) {
     const MissChoice& c = GetParam();
     ScriptedMachine s;
     reachAndDecide(s, 6, 4);
-    s.expect({{20, c.r}});
+    s.expect({draw::presentation(c.r)});
     for (const Expected& e : c.draws)
         s.expect({e});
     s.runTo(kChoiceMs);
@@ -41,41 +41,45 @@ TEST_P(MissPresentation, EachRangeOfTheDrawStartsItsSequence) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, MissPresentation,
-    ::testing::Values(
-        MissChoice{"NormalQuiet", {{3, 0}, {14, 2}}, 0, {T::Out1}, {T::Out2, T::Sun1, T::Gungo}, 0},
-        MissChoice{"NormalWithWeatherNotice",
-                   {{3, 1}, {14, 2}},
-                   11,
-                   {T::Out1, T::Sun1, T::Sun2},
-                   {T::Out2, T::Gungo},
-                   0},
-        MissChoice{"WeatherSuperLow",
-                   {{2, 0}},
-                   12,
-                   {T::Out2, T::Sun1, T::Sun2},
-                   {T::Out1, T::Gungo},
-                   cell::kWeatherSuperMisses},
-        MissChoice{"WeatherSuperHigh",
-                   {{2, 1}},
-                   17,
-                   {T::Out2, T::Sun1, T::Sun2},
-                   {T::Out1, T::Gungo},
-                   cell::kWeatherSuperMisses},
-        MissChoice{"ParadeSuperLow",
-                   {{2, 0}},
-                   18,
-                   {T::Out2, T::Gungo},
-                   {T::Out1, T::Sun1},
-                   cell::kParadeSuperMisses},
-        MissChoice{"ParadeSuperHigh",
-                   {{2, 1}},
-                   19,
-                   {T::Out2, T::Gungo},
-                   {T::Out1, T::Sun1},
-                   cell::kParadeSuperMisses}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Table, MissPresentation,
+                         ::testing::Values(MissChoice{"NormalQuiet",
+                                                      {draw::missNotice(0), draw::missTarget(2)},
+                                                      0,
+                                                      {T::Out1},
+                                                      {T::Out2, T::Sun1, T::Gungo},
+                                                      0},
+                                           MissChoice{"NormalWithWeatherNotice",
+                                                      {draw::missNotice(kMissNoticeShown),
+                                                       draw::missTarget(2)},
+                                                      11,
+                                                      {T::Out1, T::Sun1, T::Sun2},
+                                                      {T::Out2, T::Gungo},
+                                                      0},
+                                           MissChoice{"WeatherSuperLow",
+                                                      {draw::offset(0)},
+                                                      12,
+                                                      {T::Out2, T::Sun1, T::Sun2},
+                                                      {T::Out1, T::Gungo},
+                                                      cell::kWeatherSuperMisses},
+                                           MissChoice{"WeatherSuperHigh",
+                                                      {draw::offset(1)},
+                                                      17,
+                                                      {T::Out2, T::Sun1, T::Sun2},
+                                                      {T::Out1, T::Gungo},
+                                                      cell::kWeatherSuperMisses},
+                                           MissChoice{"ParadeSuperLow",
+                                                      {draw::offset(0)},
+                                                      18,
+                                                      {T::Out2, T::Gungo},
+                                                      {T::Out1, T::Sun1},
+                                                      cell::kParadeSuperMisses},
+                                           MissChoice{"ParadeSuperHigh",
+                                                      {draw::offset(1)},
+                                                      19,
+                                                      {T::Out2, T::Gungo},
+                                                      {T::Out1, T::Sun1},
+                                                      cell::kParadeSuperMisses}),
+                         CaseName{});
 
 struct NormalMiss {
     const char* name;
@@ -90,7 +94,7 @@ TEST_P(NormalReachMiss, StopsOnItsTargetAndNeverOnTheLeftSymbol) {
     const NormalMiss& c = GetParam();
     ScriptedMachine s;
     reachAndDecide(s, c.left, 1);
-    s.expect({{20, 5}, {3, 0}, {14, c.drawn}});
+    s.expect({draw::presentation(5), draw::missNotice(0), draw::missTarget(c.drawn)});
     s.runTo(kChoiceMs);
     EXPECT_EQ(s.m->play.Ind[4], c.target);
 
@@ -120,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct SuperMiss {
     const char* name;
     int left;
-    int offsetDraw;  // Draw(2): 0 gives -1, 1 gives +1
+    int offsetDraw;  // 0 gives -1, 1 gives +1
     int r;
     int stopsOn;
     int cell;
@@ -132,7 +136,7 @@ TEST_P(SuperReachMiss, StopsOneSymbolOffAndCountsItsCell) {
     const SuperMiss& c = GetParam();
     ScriptedMachine s;
     reachAndDecide(s, c.left, 3);
-    s.expect({{20, c.r}, {2, c.offsetDraw}});
+    s.expect({draw::presentation(c.r), draw::offset(c.offsetDraw)});
     if (c.cell == 17) expectWeatherFlicker(s);
     ASSERT_TRUE(runUntil(
         s, [&] { return s.m->isOn(T::Timer8); }, 30000));
@@ -162,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Misses, WeatherNoticeOfANormalMissRunsItsFullTwoSecondsAndCountsNothing) {
     ScriptedMachine s;
     reachAndDecide(s, 2, 1);
-    s.expect({{20, 0}, {3, 1}, {14, 9}});
+    s.expect({draw::presentation(0), draw::missNotice(kMissNoticeShown), draw::missTarget(9)});
     expectWeatherFlicker(s, 4);
     s.runTo(kChoiceMs + 1999);
     EXPECT_TRUE(s.m->isOn(T::Sun1));

@@ -38,8 +38,8 @@ TEST_P(SpinTimeline, StopsAndNextSpinComeOnTime) {
     recordTicks(*s.m, ticks);
     if (c.kakuhen) s.m->on(T::Tkaku);
     s.m->pressStart();
-    // left 4; no copy, right 6; center 0.
-    s.expect({{14, 4}, {c.kakuhen ? 3 : 12, 0}, {14, 6}, {14, 0}});
+    s.expect({draw::leftSymbol(4), draw::rightCopy(0, draw::playOf(c.kakuhen)),
+              draw::rightSymbol(6), draw::centerSymbol(0)});
     s.runTo(kFirstSpinMs + c.next);
     EXPECT_EQ(ticks[T::Timer4], std::vector<VirtualMs>{kFirstSpinMs + c.left});
     EXPECT_EQ(ticks[T::Timer5], std::vector<VirtualMs>{kFirstSpinMs + c.right});
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SpinTimeline,
 struct ReachCase {
     const char* name;
     bool kakuhen;
-    std::vector<Expected> rightDraws;  // after the left stop's Draw(14) = 7
+    std::vector<Expected> rightDraws;  // after the left stop on 7
     bool reach;
 };
 
@@ -68,7 +68,7 @@ TEST_P(ReachTest, ComparesWhatTheReelsShow) {
     s.m->pressStart();
     const VirtualMs stopLeft = kFirstSpinMs + (c.kakuhen ? 1000 : 1700);
     const VirtualMs stopRight = stopLeft + (c.kakuhen ? 600 : 800);
-    s.expect({{14, 7}});
+    s.expect({draw::leftSymbol(7)});
     s.runTo(stopLeft);
     for (const Expected& e : c.rightDraws)
         s.expect({e});
@@ -84,12 +84,20 @@ TEST_P(ReachTest, ComparesWhatTheReelsShow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ReachTest,
-    ::testing::Values(ReachCase{"CopyDrawMakesAReach", false, {{12, 1}}, true},
-                      ReachCase{
-                          "FreeDrawEqualToTheLeftIsAReachToo", false, {{12, 0}, {14, 7}}, true},
-                      ReachCase{"FreeDrawElsewhereIsNoReach", false, {{12, 5}, {14, 8}}, false},
-                      ReachCase{"KakuhenCopiesOnDrawOfThree", true, {{3, 1}}, true},
-                      ReachCase{"KakuhenFreeDraw", true, {{3, 2}, {14, 8}}, false}),
+    ::testing::Values(
+        ReachCase{"CopyDrawMakesAReach", false, {draw::rightCopiesLeft()}, true},
+        ReachCase{"FreeDrawEqualToTheLeftIsAReachToo",
+                  false,
+                  {draw::rightCopy(0), draw::rightSymbol(7)},
+                  true},
+        ReachCase{
+            "FreeDrawElsewhereIsNoReach", false, {draw::rightCopy(5), draw::rightSymbol(8)}, false},
+        ReachCase{
+            "KakuhenCopiesOnDrawOfThree", true, {draw::rightCopiesLeft(draw::Play::Kakuhen)}, true},
+        ReachCase{"KakuhenFreeDraw",
+                  true,
+                  {draw::rightCopy(2, draw::Play::Kakuhen), draw::rightSymbol(8)},
+                  false}),
     test::CaseName{});
 
 struct DecisionCase {
@@ -107,7 +115,7 @@ TEST_P(Decision, ZeroIsAHit) {
     if (c.kakuhen) s.m->on(T::Tkaku);
     s.m->pressStart();
     const VirtualMs stopRight = kFirstSpinMs + (c.kakuhen ? 1600 : 2500);
-    s.expect({{14, 3}, {c.kakuhen ? 3 : 12, 1}});
+    s.expect({draw::leftSymbol(3), draw::rightCopiesLeft(draw::playOf(c.kakuhen))});
     s.runTo(stopRight);
     s.expect({c.draw});
     s.runTo(stopRight + 1);  // Timer7 ticks 1 ms after the reach
@@ -115,18 +123,21 @@ TEST_P(Decision, ZeroIsAHit) {
     EXPECT_FALSE(s.m->isOn(T::Timer7));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Decision,
-                         ::testing::Values(DecisionCase{"NormalHit", false, {9, 0}, T::Hit},
-                                           DecisionCase{"NormalMiss", false, {9, 1}, T::Out},
-                                           DecisionCase{"NormalMissHigh", false, {9, 8}, T::Out},
-                                           DecisionCase{"KakuhenHit", true, {3, 0}, T::Hit},
-                                           DecisionCase{"KakuhenMiss", true, {3, 2}, T::Out}),
-                         test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Table, Decision,
+    ::testing::Values(
+        DecisionCase{"NormalHit", false, draw::reachHits(), T::Hit},
+        DecisionCase{"NormalMiss", false, draw::decision(1), T::Out},
+        DecisionCase{"NormalMissHigh", false, draw::decision(8), T::Out},
+        DecisionCase{"KakuhenHit", true, draw::reachHits(draw::Play::Kakuhen), T::Hit},
+        DecisionCase{"KakuhenMiss", true, draw::decision(2, draw::Play::Kakuhen), T::Out}),
+    test::CaseName{});
 
 TEST(Reels, StoppedReelGrowsTenTwipsOffCenter) {
     ScriptedMachine s;
     s.m->pressStart();
-    s.expect({{14, 0}, {12, 0}, {14, 5}, {14, 9}});
+    s.expect(
+        {draw::leftSymbol(0), draw::rightCopy(0), draw::rightSymbol(5), draw::centerSymbol(9)});
     s.runTo(kFirstSpinMs + 3300);
     for (int reel = 0; reel < 3; ++reel) {
         EXPECT_EQ(s.m->board.element(el::Waku(reel)).geo,
@@ -144,7 +155,8 @@ TEST(Reels, StoppedReelGrowsTenTwipsOffCenter) {
 TEST(Reels, ALeftReelStoppedOnThirteenStartsTheNextSpinFromThirteenThenWraps) {
     ScriptedMachine s;
     s.m->pressStart();
-    s.expect({{14, 13}, {12, 0}, {14, 5}, {14, 9}});
+    s.expect(
+        {draw::leftSymbol(13), draw::rightCopy(0), draw::rightSymbol(5), draw::centerSymbol(9)});
     s.runTo(kFirstSpinMs + kSpinCycleNormalMs);
     std::vector<int> shown;
     for (VirtualMs t = kFirstSpinMs + kSpinCycleNormalMs + 30;
@@ -160,7 +172,8 @@ TEST(Reels, SpinsWithoutAReachFollowOneAnother) {
     ScriptedMachine s;
     s.m->pressStart();
     for (int spin = 0; spin < 3; ++spin)
-        s.expect({{14, 2}, {12, 4}, {14, 3}, {14, 11}});
+        s.expect({draw::leftSymbol(2), draw::rightCopy(4), draw::rightSymbol(3),
+                  draw::centerSymbol(11)});
     s.runTo(kFirstSpinMs + 3 * kSpinCycleNormalMs - 1);
     EXPECT_EQ(s.m->ticks(T::Timer8), 3u);
     EXPECT_EQ(s.cell(cell::kTotalSpins), "3");
@@ -172,7 +185,8 @@ TEST(Reels, StartIsPressedOnce) {
     EXPECT_FALSE(s.m->board.enabled(el::Start));
     EXPECT_TRUE(s.m->isOn(T::Timer8));
     s.m->pressStart();  // a disabled button does nothing
-    s.expect({{14, 2}, {12, 4}, {14, 3}, {14, 11}});
+    s.expect(
+        {draw::leftSymbol(2), draw::rightCopy(4), draw::rightSymbol(3), draw::centerSymbol(11)});
     s.runTo(kFirstSpinMs + kSpinCycleNormalMs - 1);
     EXPECT_EQ(s.m->ticks(T::Timer8), 1u);
 }

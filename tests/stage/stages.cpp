@@ -25,18 +25,23 @@ constexpr std::uint64_t kRainbowTurns = 2;
 constexpr std::uint64_t kKakuhenBlinks = 5;
 constexpr int kKakuhenScene = 5;
 
+using namespace test::draw;
+
+// Three spins without a reach (the right differs from the left), then the fourth's left stop.
 constexpr PlannedDraw kPlaying[] = {
-    {14, 2},  {12, 4}, {14, 3},  {14, 11},  // no reach: right differs from left
-    {14, 8},  {12, 0}, {14, 13}, {14, 5},   //
-    {14, 0},  {12, 7}, {14, 6},  {14, 12},  //
-    {14, 10},                               // the fourth spin's left stop
+    leftSymbol(2),  rightCopy(4), rightSymbol(3),  centerSymbol(11),  //
+    leftSymbol(8),  rightCopy(0), rightSymbol(13), centerSymbol(5),   //
+    leftSymbol(0),  rightCopy(7), rightSymbol(6),  centerSymbol(12),  //
+    leftSymbol(10),
 };
-// A reach on 4 that misses (Draw(9) != 0) as a parade super reach (Draw(20) >= 18).
-constexpr PlannedDraw kParade[] = {{14, 4}, {12, 1}, {9, 1}, {20, 18}, {2, 0}};
-constexpr PlannedDraw kSuper[] = {{14, 4}, {12, 1}, {9, 2}, {20, 18}, {2, 1}};
+// A reach on 4 that misses, staged as a parade super reach (presentation 18 or 19).
+constexpr PlannedDraw kParade[] = {leftSymbol(4), rightCopiesLeft(), decision(1), presentation(18),
+                                   offset(0)};
+constexpr PlannedDraw kSuper[] = {leftSymbol(4), rightCopiesLeft(), decision(2), presentation(18),
+                                  offset(1)};
 // A reach on 7, a kakuhen symbol, hit directly; then the background after the payout.
-constexpr PlannedDraw kKakuhen[] = {{14, 7}, {12, 1}, {9, 0},
-                                    {15, 0}, {20, 0}, {20, kKakuhenScene}};
+constexpr PlannedDraw kKakuhen[] = {leftSymbol(7), rightCopiesLeft(), reachHits(),
+                                    emblem(0),     presentation(0),   background(kKakuhenScene)};
 
 struct StageRow {
     Stage stage;
@@ -144,12 +149,13 @@ int StageSource::draw(int n) {
     // Every spin a reach (the right copies the left), every reach a miss, staged as
     // a super reach: a parade (18, 19) or a weather notice (12 to 17). Backgrounds
     // draw from the same range, which only narrows the scenery.
+    static_assert(kReachHits == 0 && kPresentationDraws == kBackgroundCount);
     switch (n) {
-        case 12:
-            return 1;
-        case 9:
-            return 1 + free_.draw(8);
-        case 20:
+        case copyDraws(false):
+            return kRightCopiesLeft;
+        case decisionDraws(false):
+            return 1 + free_.draw(decisionDraws(false) - 1);
+        case kPresentationDraws:
             return stage_ == Stage::Parade ? 18 + free_.draw(2) : 12 + free_.draw(6);
         default:
             return free_.draw(n);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "draws.h"
 #include "flow/draw.h"
 #include "flow/machine.h"
 
@@ -23,10 +24,7 @@ inline constexpr Stage kAllStages[] = {Stage::Opened, Stage::Playing, Stage::Par
 std::optional<Stage> stageNamed(std::string_view name);
 std::string_view nameOf(Stage s);
 
-struct PlannedDraw {
-    int n;
-    int value;
-};
+using PlannedDraw = test::Expected;
 
 // What Draw returns on the way to the stage, in order.
 std::span<const PlannedDraw> drawsFor(Stage s);

@@ -8,7 +8,7 @@ namespace sorayu::test {
 
 void reachAndDecide(ScriptedMachine& s, int left, int decision) {
     s.m->pressStart();
-    s.expect({{14, left}, {12, 1}, {9, decision}});
+    s.expect({draw::leftSymbol(left), draw::rightCopiesLeft(), draw::decision(decision)});
     s.m->advanceTo(kDecisionMs);
     EXPECT_TRUE(s.script->empty());
 }
@@ -31,7 +31,7 @@ bool resolved(const Machine& m) {
 
 void expectWeatherFlicker(ScriptedMachine& s, int place) {
     for (int i = 0; i < kWeatherFlickerDraws; ++i)
-        s.expect({{5, place}});
+        s.expect({draw::sunPlace(place)});
 }
 
 }  // namespace sorayu::test

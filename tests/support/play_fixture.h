@@ -18,7 +18,7 @@ inline constexpr VirtualMs kDecisionMs = kRightStopMs + 1;  // Timer7
 inline constexpr VirtualMs kChoiceMs = kDecisionMs + 1;     // Hit or Out
 
 // Starts play and scripts the first spin into a reach on `left` (normal play)
-// whose decision draws `decision` from Draw(9); returns at the hit/miss choice.
+// whose decision draw gives `decision` (kReachHits hits); returns at the hit/miss choice.
 void reachAndDecide(ScriptedMachine& s, int left, int decision);
 
 // Advances millisecond by millisecond until `done` holds; fails if `limit` passed

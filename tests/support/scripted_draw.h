@@ -8,15 +8,11 @@
 #include <string>
 #include <utility>
 
+#include "draws.h"
 #include "flow/draw.h"
 #include "flow/machine.h"
 
 namespace sorayu::test {
-
-struct Expected {
-    int n;
-    int value;
-};
 
 class ScriptedDraws final : public DrawSource {
   public:

@@ -93,7 +93,7 @@ TEST_F(WindowTest, AStoppedReelIsDrawnGrownWithTheDrawnSymbol) {
     SKIP_WITHOUT_ASSET(symbolAsset(4));
     saveGrab(render(), "opened");
     s.m->pressStart();
-    s.expect({{14, 4}});
+    s.expect({draw::leftSymbol(4)});
     s.runTo(kLeftStopMs);
     refresh();
     const QImage shot = render();
@@ -232,7 +232,7 @@ TEST_F(WindowTest, PartialRepaintsLeaveTheSameFaceAsAFullPaint) {
     window->show();
     QCoreApplication::processEvents();
     s.m->pressStart();
-    s.expect({{14, 4}});
+    s.expect({draw::leftSymbol(4)});
     while (*s.m->nextDue() <= kLeftStopMs) {
         s.m->advanceTo(*s.m->nextDue());
         refreshOnScreen(*window, counter);

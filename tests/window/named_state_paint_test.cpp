@@ -26,7 +26,7 @@ class NamedState : public WindowTest {
     // Plays the stage's draws on the virtual clock and paints the window there.
     void playTo(Stage st) {
         for (const stage::PlannedDraw d : stage::drawsFor(st))
-            s.expect({{d.n, d.value}});
+            s.expect({d});
         ASSERT_EQ(stage::driveTo(*s.m, st), "");
         EXPECT_TRUE(s.script->empty()) << s.script->left() << " planned draws not taken";
         refresh();
