@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -93,6 +94,11 @@ void BoardWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // After the first frame, so the window shows first.
     QTimer::singleShot(0, this, &BoardWidget::prepareScaledPictures);
+    // A window moved to a screen of another ratio needs its pictures at new sizes
+    // before play asks for them.
+    if (QWindow* handle = window()->windowHandle())
+        connect(handle, &QWindow::screenChanged, this, &BoardWidget::prepareScaledPictures,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
 }
 
 void BoardWidget::refresh(BoardView& board) {
@@ -128,12 +134,17 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
 
     if (const PictureHandle bg = board_.background()) {
         // Drawn at its own size, straight from the decoded picture: a cached copy
-        // of each background would double the largest pictures in memory.
+        // of each background would double the largest pictures in memory. The
+        // store holds it at the screen's device pixels, so each part is copied
+        // one to one; on a screen of another ratio it is scaled as drawn.
         const QImage& image = pictures_.image(board_.assetOf(bg));
-        const QRect target(QPoint(0, 0), image.size());
+        const qreal ratio = image.devicePixelRatio();
+        const QRect target(QPoint(0, 0), image.deviceIndependentSize().toSize());
         for (const QRect& r : region) {
             const QRect part = r.intersected(target);
-            if (!image.isNull() && !part.isEmpty()) p.drawImage(part, image, part);
+            if (image.isNull() || part.isEmpty()) continue;
+            p.drawImage(QRectF(part), image,
+                        QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
         }
     }
 
