@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "board/qt/qt_convert.h"
 
@@ -72,7 +73,12 @@ QImage PictureStore::read(const QString& root, AssetId a) const {
                          "sorayu: picture %s is missing; the 1x picture is drawn enlarged\n",
                          qPrintable(pathOf2x(root, a)));
     }
-    if (!isScene(a)) return img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Opaque pictures (backgrounds, symbols) take three bytes a pixel: full 8-bit
+    // colour in three quarters of the memory of four. Converted in place, so a
+    // large picture never exists twice while it is read.
+    const QImage::Format format =
+        img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB888;
+    if (!isScene(a)) return std::move(img).convertToFormat(format);
     // A background is drawn at its own size, so it is held at exactly the
     // screen's device pixels and drawn without scaling.
     if (!qFuzzyCompare(img.devicePixelRatio(), ratio_)) {
@@ -80,9 +86,7 @@ QImage PictureStore::read(const QString& root, AssetId a) const {
         img = img.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         img.setDevicePixelRatio(ratio_);
     }
-    // Backgrounds are opaque and large: three bytes a pixel keep full 8-bit colour
-    // in three quarters of the memory of four.
-    return img.convertToFormat(QImage::Format_RGB888);
+    return std::move(img).convertToFormat(format);
 }
 
 PictureStore::PictureStore(const QString& root, qreal ratio) : ratio_(ratio > 0.0 ? ratio : 1.0) {
