@@ -132,10 +132,13 @@ QPixmap PictureStore::scaled(AssetId a, QSizeF logical, qreal dpr) {
     const Key key{a.index, w, h, static_cast<int>(std::lround(dpr * 100.0))};
     if (auto it = cache_.constFind(key); it != cache_.constEnd()) return *it;
 
+    // Qt averages over the source area only for 32-bit pictures; a 24-bit one
+    // would be sampled, losing detail, so it is widened first.
+    const QImage wide = src.depth() == 24 ? src.convertToFormat(QImage::Format_RGB32) : src;
     QPixmap pm =
-        QPixmap::fromImage(src.size() == QSize(w, h)
-                               ? src
-                               : src.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        QPixmap::fromImage(wide.size() == QSize(w, h) ? wide
+                                                      : wide.scaled(w, h, Qt::IgnoreAspectRatio,
+                                                                    Qt::SmoothTransformation));
     pm.setDevicePixelRatio(dpr);
     if (cache_.size() >= kMaxCachedPixmaps) cache_.clear();
     cache_.insert(key, pm);
