@@ -49,7 +49,13 @@ window_of() { # pid: the id of its window named Sorayu
 
 # Grabs just the window's client area and writes a compact PNG.
 shoot() { # win file
-    import -window "$1" "$work/raw.png"
+    # A window just mapped may not be painted yet: wait for more than one colour.
+    local tries=0
+    until import -window "$1" "$work/raw.png" && [ "$(identify -format %k "$work/raw.png")" -gt 1 ]; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 300 ] || { echo "screenshots: the window stayed blank" >&2; exit 1; }
+        sleep 0.1
+    done
     convert "$work/raw.png" -strip -define png:compression-level=9 "$2"
     local kb=$(($(stat -c %s "$2") / 1024))
     if [ "$kb" -gt "$max_png_kb" ]; then
