@@ -68,6 +68,13 @@ void BoardWidget::rememberAll() {
 }
 
 void BoardWidget::prepareScaledPictures() {
+    // Asking for a picture still being read would wait for it and leave the window
+    // deaf to clicks meanwhile (the 2x set takes a while), so try again shortly.
+    if (!pictures_.allRead()) {
+        constexpr int kRetryMs = 50;
+        QTimer::singleShot(kRetryMs, this, &BoardWidget::prepareScaledPictures);
+        return;
+    }
     const qreal dpr = devicePixelRatioF();
     auto prepare = [&](AssetId a, Twips w, Twips h) {
         pictures_.scaled(a, toRectF({0, 0, w, h}).size(), dpr);

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QThreadPool>
 #include <QtGlobal>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -102,6 +103,7 @@ PictureStore::PictureStore(const QString& root, qreal ratio) : ratio_(ratio > 0.
     QThreadPool::globalInstance()->start([this, root, done] {
         for (std::size_t i = 0; i < kAssetPaths.size(); ++i) {
             const AssetId a{static_cast<std::uint8_t>(i)};
+            if (stopReading_.load(std::memory_order_relaxed)) break;
             if (isLate(a)) images_[i] = read(root, a);
         }
         done->set_value();
@@ -109,7 +111,13 @@ PictureStore::PictureStore(const QString& root, qreal ratio) : ratio_(ratio > 0.
 }
 
 PictureStore::~PictureStore() {
+    stopReading_.store(true, std::memory_order_relaxed);
     if (latePictures_.valid()) latePictures_.wait();
+}
+
+bool PictureStore::allRead() const {
+    return !latePictures_.valid() ||
+           latePictures_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 bool PictureStore::isLate(AssetId a) const {

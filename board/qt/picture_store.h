@@ -10,6 +10,7 @@
 #include <QSizeF>
 #include <QString>
 #include <array>
+#include <atomic>
 #include <future>
 
 #include "board/picture_assets.h"
@@ -36,6 +37,9 @@ class PictureStore {
     static qreal primaryScreenRatio();
     // The ratio the pictures were read for.
     qreal ratio() const { return ratio_; }
+
+    // Whether the worker has read every picture, so no call below will wait.
+    bool allRead() const;
 
     bool has(AssetId a) const { return !image(a).isNull(); }
     // The picture as read, its own device pixel ratio set: a background is held
@@ -72,6 +76,9 @@ class PictureStore {
     std::array<QImage, kAssetPaths.size()> images_;
     QHash<Key, QPixmap> cache_;
     mutable std::future<void> latePictures_;  // the pictures still being read
+    // Set when the store goes away first: the worker stops after the picture in
+    // hand, so closing the window soon after it opens does not wait for them all.
+    std::atomic<bool> stopReading_{false};
 };
 
 }  // namespace sorayu
