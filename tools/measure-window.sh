@@ -109,6 +109,8 @@ kill "$(pgrep -P "$xw_pid")"; wait "$xw_pid" 2>/dev/null || true; xw_pid=
 /usr/bin/time -v -o "$work/sorayu.time" "$sorayu" >/dev/null 2>&1 &
 xw_pid=$!
 win=$(wait_window Sorayu)
+# Without an id, xwininfo would wait for a click on some window.
+[ -n "$win" ] || { echo "measure-window: Sorayu never appeared" >&2; exit 1; }
 sleep 0.5
 start_button "$win"
 sleep 5  # a few spins, so the scaled pictures are cached
@@ -123,6 +125,8 @@ echo "== CPU share of sorayu during ${play_s} s of play"
 "$sorayu" >/dev/null 2>&1 &
 xw_pid=$!
 win=$(wait_window Sorayu)
+# Without an id, xwininfo would wait for a click on some window.
+[ -n "$win" ] || { echo "measure-window: Sorayu never appeared" >&2; exit 1; }
 sleep 0.5
 start_button "$win"
 sleep 1
