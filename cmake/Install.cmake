@@ -124,8 +124,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # whatever Japanese font is around, or to boxes.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-noto-cjk, fonts-noto-cjk-extra, fonts-motoya-l-maruberi")
-# Only the H P button needs it, to open the home page in a browser.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# xdg-utils: only the H P button needs it, to open the home page in a browser.
+# qt6-wayland: Qt's Wayland platform, so a Wayland session (GNOME on Debian 12)
+# runs the program as a native client instead of through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
 
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/" "/build-[^/]*/" "/node_modules/")

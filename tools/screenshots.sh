@@ -4,18 +4,27 @@
 # and docs/screenshot.png. Builds nothing.
 #
 #   tools/screenshots.sh [build-dir] [out-dir]
+#   QT_SCALE_FACTOR=2 tools/screenshots.sh build/release   # docs/screenshot*@2x.png
+#
+# With QT_SCALE_FACTOR set the window is drawn at that many device pixels per
+# logical pixel, as on a 150 % or 200 % desktop, and the files are named @<scale>x.
 #
 # Needs Xvfb, xdotool and ImageMagick (import, convert).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-build}
-out=${2:-$here/../../docs}
+out=${2:-$here/../docs}
 stage=$build/bin/sorayu-stage
 sorayu=$build/bin/sorayu
 stages=(opened playing parade super kakuhen)
 play_before_shot_s=${PLAY_S:-14}
-max_png_kb=400
+scale=${QT_SCALE_FACTOR:-1}
+suffix=
+[ "$scale" = 1 ] || suffix="@${scale}x"
+px() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }'; }  # logical to device
+# Larger shots keep their full colours up to this size; beyond it they are reduced.
+max_png_kb=$(px "$(px 400)")
 
 for exe in "$stage" "$sorayu"; do
     [ -x "$exe" ] || { echo "screenshots: $exe not built" >&2; exit 1; }
@@ -26,7 +35,7 @@ xw_name=screenshots
 # shellcheck source=tests/support/xvfb-helpers.sh
 . "$(dirname "$0")/../tests/support/xvfb-helpers.sh"
 xw_init
-xw_start_xvfb 1024x768 -dpi 96
+xw_start_xvfb "$(px 1024)x$(px 768)" -dpi 96
 work=$xw_work
 xvfb_pid=$xw_xvfb
 # xw_cleanup, run at exit, ends the program in $xw_pid and the server.
@@ -40,7 +49,13 @@ window_of() { # pid: the id of its window named Sorayu
 
 # Grabs just the window's client area and writes a compact PNG.
 shoot() { # win file
-    import -window "$1" "$work/raw.png"
+    # A window just mapped may not be painted yet: wait for more than one colour.
+    local tries=0
+    until import -window "$1" "$work/raw.png" && [ "$(identify -format %k "$work/raw.png")" -gt 1 ]; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 300 ] || { echo "screenshots: the window stayed blank" >&2; exit 1; }
+        sleep 0.1
+    done
     convert "$work/raw.png" -strip -define png:compression-level=9 "$2"
     local kb=$(($(stat -c %s "$2") / 1024))
     if [ "$kb" -gt "$max_png_kb" ]; then
@@ -64,7 +79,7 @@ for s in "${stages[@]}"; do
     win=$(window_of "$xw_pid")
     sleep 0.5  # the first paint
     kill -0 "$xw_pid" 2>/dev/null || { echo "screenshots: sorayu-stage $s exited" >&2; cat "$work/stderr" >&2; exit 1; }
-    shoot "$win" "$out/screenshot-$s.png"
+    shoot "$win" "$out/screenshot-$s$suffix.png"
     stop_app
 done
 
@@ -74,8 +89,8 @@ xw_pid=$!
 win=$(window_of "$xw_pid")
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$win")"
-xdotool mousemove $((X + 656 + 22)) $((Y + 40 + 12)) click 1  # Start at 656,40, 45 x 25
-xdotool mousemove $((X + 740)) $((Y + 600))  # the cursor off the face
+xdotool mousemove $((X + $(px 678))) $((Y + $(px 52))) click 1  # Start at 656,40, 45 x 25
+xdotool mousemove $((X + $(px 740))) $((Y + $(px 600)))  # the cursor off the face
 sleep "$play_before_shot_s"
-shoot "$win" "$out/screenshot.png"
+shoot "$win" "$out/screenshot$suffix.png"
 stop_app

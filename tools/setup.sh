@@ -13,6 +13,11 @@ packages=(
   fonts-motoya-l-maruberi
   # real-window tests, screenshots, measurements
   xvfb xauth xdotool x11-utils imagemagick time python3 procps
+  # the program as a native Wayland client; a headless compositor and the
+  # accessibility bus to test it there
+  qt6-wayland weston python3-pyatspi
+  # the picture generator (tools/gen-assets) renders its SVG with rsvg-convert
+  librsvg2-bin
   # desktop integration checks; a clean root for tools/check-deb.sh
   desktop-file-utils appstream debootstrap
 )

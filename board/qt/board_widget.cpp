@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -72,6 +73,13 @@ void BoardWidget::rememberAll() {
 }
 
 void BoardWidget::prepareScaledPictures() {
+    // Asking for a picture still being read would wait for it and leave the window
+    // deaf to clicks meanwhile (the 2x set takes a while), so try again shortly.
+    if (!pictures_.allRead()) {
+        constexpr int kRetryMs = 50;
+        QTimer::singleShot(kRetryMs, this, &BoardWidget::prepareScaledPictures);
+        return;
+    }
     const qreal dpr = devicePixelRatioF();
     auto prepare = [&](AssetId a, Twips w, Twips h) {
         pictures_.scaled(a, toRectF({0, 0, w, h}).size(), dpr);
@@ -98,6 +106,11 @@ void BoardWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // After the first frame, so the window shows first.
     QTimer::singleShot(0, this, &BoardWidget::prepareScaledPictures);
+    // A window moved to a screen of another ratio needs its pictures at new sizes
+    // before play asks for them.
+    if (QWindow* handle = window()->windowHandle())
+        connect(handle, &QWindow::screenChanged, this, &BoardWidget::prepareScaledPictures,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
 }
 
 void BoardWidget::refresh(BoardView& board) {

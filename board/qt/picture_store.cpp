@@ -1,10 +1,14 @@
 #include "board/qt/picture_store.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QThreadPool>
 #include <QtGlobal>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "board/qt/qt_convert.h"
 
@@ -19,17 +23,21 @@ constexpr qsizetype kMaxCachedPixmaps = 256;
 // The background the window opens with; the others can wait for the worker.
 constexpr AssetId kFirstBackground = sceneAsset(1);
 
-QImage readPicture(const QString& path, AssetId a) {
+bool isScene(AssetId a) {
+    return a.index >= kSceneAssetBase && a.index < kNijiAssetBase;
+}
+
+// Symbols, scenes and rainbow frames: the window shows them with more pixels than
+// their 1x files have on a 2x screen. The weather and parade pictures are drawn
+// shrunk and have no variant.
+bool has2x(AssetId a) {
+    return a.index < kWeatherAssetBase;
+}
+
+QImage readFile(const QString& path, qreal fileRatio) {
     QImage img(path);
-    if (img.isNull()) {
-        std::fprintf(stderr, "sorayu: picture %s is missing; it will not be drawn\n",
-                     qPrintable(path));
-        return img;
-    }
-    // Backgrounds are opaque and large: three bytes a pixel instead of four keeps
-    // twenty of them in a quarter less memory. Everything else keeps real alpha.
-    const bool scene = a.index >= kSceneAssetBase && a.index < kSceneAssetBase + 20;
-    return img.convertToFormat(scene ? QImage::Format_RGB16 : QImage::Format_ARGB32_Premultiplied);
+    if (!img.isNull()) img.setDevicePixelRatio(fileRatio);
+    return img;
 }
 
 }  // namespace
@@ -38,10 +46,54 @@ QString PictureStore::pathOf(const QString& root, AssetId a) {
     return root + QLatin1Char('/') + toQString(assetPath(a));
 }
 
-PictureStore::PictureStore(const QString& root) {
+QString PictureStore::pathOf2x(const QString& root, AssetId a) {
+    if (!has2x(a)) return {};
+    const QString path = pathOf(root, a);
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
+
+qreal PictureStore::primaryScreenRatio() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->devicePixelRatio() : 1.0;
+}
+
+QImage PictureStore::read(const QString& root, AssetId a) const {
+    // Above 1x the nearest larger set is the 2x one; 1.5x and 3x scale it.
+    const bool want2x = ratio_ > 1.0 && has2x(a);
+    QImage img = want2x ? readFile(pathOf2x(root, a), 2.0) : QImage();
+    if (img.isNull()) {
+        img = readFile(pathOf(root, a), 1.0);
+        if (img.isNull()) {
+            std::fprintf(stderr, "sorayu: picture %s is missing; it will not be drawn\n",
+                         qPrintable(pathOf(root, a)));
+            return img;
+        }
+        if (want2x)
+            std::fprintf(stderr,
+                         "sorayu: picture %s is missing; the 1x picture is drawn enlarged\n",
+                         qPrintable(pathOf2x(root, a)));
+    }
+    // Opaque pictures (backgrounds, symbols) take three bytes a pixel: full 8-bit
+    // colour in three quarters of the memory of four. Converted in place, so a
+    // large picture never exists twice while it is read.
+    const QImage::Format format =
+        img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB888;
+    if (!isScene(a)) return std::move(img).convertToFormat(format);
+    // A background is drawn at its own size, so it is held at exactly the
+    // screen's device pixels and drawn without scaling.
+    if (!qFuzzyCompare(img.devicePixelRatio(), ratio_)) {
+        const QSize device = (img.deviceIndependentSize() * ratio_).toSize();
+        img = img.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        img.setDevicePixelRatio(ratio_);
+    }
+    return std::move(img).convertToFormat(format);
+}
+
+PictureStore::PictureStore(const QString& root, qreal ratio) : ratio_(ratio > 0.0 ? ratio : 1.0) {
     for (std::size_t i = 0; i < kAssetPaths.size(); ++i) {
         const AssetId a{static_cast<std::uint8_t>(i)};
-        if (!isLate(a)) images_[i] = readPicture(pathOf(root, a), a);
+        if (!isLate(a)) images_[i] = read(root, a);
     }
     // Each late slot is written once by the task and read only after waiting for it.
     // The task runs on Qt's own pool, so the picture conversions inside it run on
@@ -51,14 +103,21 @@ PictureStore::PictureStore(const QString& root) {
     QThreadPool::globalInstance()->start([this, root, done] {
         for (std::size_t i = 0; i < kAssetPaths.size(); ++i) {
             const AssetId a{static_cast<std::uint8_t>(i)};
-            if (isLate(a)) images_[i] = readPicture(pathOf(root, a), a);
+            if (stopReading_.load(std::memory_order_relaxed)) break;
+            if (isLate(a)) images_[i] = read(root, a);
         }
         done->set_value();
     });
 }
 
 PictureStore::~PictureStore() {
+    stopReading_.store(true, std::memory_order_relaxed);
     if (latePictures_.valid()) latePictures_.wait();
+}
+
+bool PictureStore::allRead() const {
+    return !latePictures_.valid() ||
+           latePictures_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 bool PictureStore::isLate(AssetId a) const {
@@ -81,10 +140,13 @@ QPixmap PictureStore::scaled(AssetId a, QSizeF logical, qreal dpr) {
     const Key key{a.index, w, h, static_cast<int>(std::lround(dpr * 100.0))};
     if (auto it = cache_.constFind(key); it != cache_.constEnd()) return *it;
 
+    // Qt averages over the source area only for 32-bit pictures; a 24-bit one
+    // would be sampled, losing detail, so it is widened first.
+    const QImage wide = src.depth() == 24 ? src.convertToFormat(QImage::Format_RGB32) : src;
     QPixmap pm =
-        QPixmap::fromImage(src.size() == QSize(w, h)
-                               ? src
-                               : src.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        QPixmap::fromImage(wide.size() == QSize(w, h) ? wide
+                                                      : wide.scaled(w, h, Qt::IgnoreAspectRatio,
+                                                                    Qt::SmoothTransformation));
     pm.setDevicePixelRatio(dpr);
     if (cache_.size() >= kMaxCachedPixmaps) cache_.clear();
     cache_.insert(key, pm);

@@ -1,7 +1,8 @@
 #pragma once
-// The face's pictures as pixels: each embedded file is read once at start, and
-// scaled copies are kept per target size and device pixel ratio, because the
-// reels repaint many times a second at a handful of sizes.
+// The face's pictures as pixels: each embedded file is read once at start, in the
+// variant the screen's device pixel ratio needs, and scaled copies are kept per
+// target size and ratio, because the reels repaint many times a second at a
+// handful of sizes.
 
 #include <QHash>
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <QSizeF>
 #include <QString>
 #include <array>
+#include <atomic>
 #include <future>
 
 #include "board/picture_assets.h"
@@ -17,26 +19,43 @@ namespace sorayu {
 
 class PictureStore {
   public:
-    // Reads every picture under `root` (the embedded ":/assets" in the program).
-    // A missing or unreadable file is reported once on stderr and is never drawn.
-    // What the window shows as it opens (the first background, symbols 1 to 3) is
-    // read before this returns; everything else is read on a worker meanwhile, so
-    // the window shows sooner, and a picture asked for early is waited for.
-    explicit PictureStore(const QString& root = QStringLiteral(":/assets"));
+    // Reads every picture under `root` (the embedded ":/assets" in the program)
+    // for a screen of device pixel ratio `ratio`: above 1 the twice-the-pixels
+    // variants (`name@2x`) where there are any. A missing or unreadable file is
+    // reported once on stderr and is never drawn; a missing 2x variant falls back
+    // to the 1x file. What the window shows as it opens (the first background,
+    // symbols 1 to 3) is read before this returns; everything else is read on a
+    // worker meanwhile, so the window shows sooner, and a picture asked for early
+    // is waited for.
+    explicit PictureStore(const QString& root = QStringLiteral(":/assets"),
+                          qreal ratio = primaryScreenRatio());
     ~PictureStore();
     PictureStore(const PictureStore&) = delete;
     PictureStore& operator=(const PictureStore&) = delete;
 
-    bool has(AssetId a) const { return !image(a).isNull(); }
-    const QImage& image(AssetId a) const;
-    // The picture's own size in logical pixels (one image pixel each).
-    QSize naturalSize(AssetId a) const { return image(a).size(); }
+    // The ratio of the primary screen, where the window opens; 1 without a screen.
+    static qreal primaryScreenRatio();
+    // The ratio the pictures were read for.
+    qreal ratio() const { return ratio_; }
 
-    // The picture smoothly scaled to fill `logical` at `dpr`; a null pixmap when
-    // the picture is missing.
+    // Whether the worker has read every picture, so no call below will wait.
+    bool allRead() const;
+
+    bool has(AssetId a) const { return !image(a).isNull(); }
+    // The picture as read, its own device pixel ratio set: a background is held
+    // at exactly ratio() device pixels per logical pixel, so it is drawn unscaled.
+    const QImage& image(AssetId a) const;
+    // The picture's size in logical pixels.
+    QSize naturalSize(AssetId a) const { return image(a).deviceIndependentSize().toSize(); }
+
+    // The picture smoothly scaled to fill `logical` at `dpr`, straight from the
+    // pixels read; a null pixmap when the picture is missing.
     QPixmap scaled(AssetId a, QSizeF logical, qreal dpr);
 
     static QString pathOf(const QString& root, AssetId a);
+    // The twice-the-pixels variant's path (`name@2x.ext`); empty for pictures
+    // that have none because the window never shows them enlarged.
+    static QString pathOf2x(const QString& root, AssetId a);
 
   private:
     struct Key {
@@ -51,10 +70,15 @@ class PictureStore {
     };
 
     bool isLate(AssetId a) const;
+    QImage read(const QString& root, AssetId a) const;
 
+    qreal ratio_;
     std::array<QImage, kAssetPaths.size()> images_;
     QHash<Key, QPixmap> cache_;
     mutable std::future<void> latePictures_;  // the pictures still being read
+    // Set when the store goes away first: the worker stops after the picture in
+    // hand, so closing the window soon after it opens does not wait for them all.
+    std::atomic<bool> stopReading_{false};
 };
 
 }  // namespace sorayu

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <vector>
 
 #include "board/face_design.h"
 #include "board/qt/font_faces.h"
@@ -23,6 +24,7 @@ struct SlotCase {
     int count;
     QSize size;   // each slot's size; empty: see kParadeSizes
     bool cutOut;  // drawn over other elements, so it needs real transparency
+    bool has2x;   // shown enlarged on a 2x screen, so drawn at twice the pixels too
 };
 
 // The parade pieces keep their own proportions.
@@ -62,22 +64,35 @@ TEST_P(PictureSlots, EachSlotLoadsAtItsSizeWithTheTransparencyItIsDrawnWith) {
         // The second scene may be two rows short.
         if (a == sceneAsset(1) && img.size() == QSize(710, 708)) want = img.size();
         EXPECT_EQ(img.size(), want) << path;
-        if (c.cutOut) {
-            EXPECT_TRUE(img.hasAlphaChannel()) << path;
-            EXPECT_TRUE(cornersClear(img)) << path;
-        } else {
-            EXPECT_TRUE(everyPixelOpaque(img)) << path;
+        // The twice-the-pixels variant, where there is one: the same picture at
+        // double size with the same transparency.
+        std::vector<QImage> variants{img};
+        const QString path2x = PictureStore::pathOf2x(kRoot, a);
+        EXPECT_EQ(path2x.isEmpty(), !c.has2x) << path;
+        if (!path2x.isEmpty()) {
+            const QImage img2x(path2x);
+            ASSERT_FALSE(img2x.isNull()) << path2x.toStdString() << " is not embedded";
+            EXPECT_EQ(img2x.size(), want * 2) << path2x.toStdString();
+            variants.push_back(img2x);
+        }
+        for (const QImage& v : variants) {
+            if (c.cutOut) {
+                EXPECT_TRUE(v.hasAlphaChannel()) << path << " " << v.width();
+                EXPECT_TRUE(cornersClear(v)) << path << " " << v.width();
+            } else {
+                EXPECT_TRUE(everyPixelOpaque(v)) << path << " " << v.width();
+            }
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Assets, PictureSlots,
-    ::testing::Values(SlotCase{"Symbols", kSymbolAssetBase, 14, {200, 200}, false},
-                      SlotCase{"Scenes", kSceneAssetBase, 20, {710, 710}, false},
-                      SlotCase{"Rainbow", kNijiAssetBase, 2, {200, 200}, true},
-                      SlotCase{"Weather", kWeatherAssetBase, 4, {200, 200}, true},
-                      SlotCase{"Parade", kParadeAssetBase, 6, {}, true}),
+    ::testing::Values(SlotCase{"Symbols", kSymbolAssetBase, 14, {200, 200}, false, true},
+                      SlotCase{"Scenes", kSceneAssetBase, 20, {710, 710}, false, true},
+                      SlotCase{"Rainbow", kNijiAssetBase, 2, {200, 200}, true, true},
+                      SlotCase{"Weather", kWeatherAssetBase, 4, {200, 200}, true, false},
+                      SlotCase{"Parade", kParadeAssetBase, 6, {}, true, false}),
     CaseName{});
 
 // A slot whose file is not embedded would only show as an empty reel or a

@@ -38,8 +38,10 @@ QImage WindowTest::expectedPicture(ElementId e) {
 QColor WindowTest::backgroundAt(QPoint p) const {
     const BoardView& b = s.m->board;
     const QImage& bg = pictures.image(b.assetOf(b.background()));
-    if (!bg.rect().contains(p)) return toColor(kButtonFace);
-    return bg.pixelColor(p);
+    // The store may hold it at more than one pixel per logical pixel.
+    const QPoint px = (QPointF(p) * bg.devicePixelRatio()).toPoint();
+    if (!bg.rect().contains(px)) return toColor(kButtonFace);
+    return bg.pixelColor(px);
 }
 
 int colorDistance(QColor a, QColor b) {

@@ -2,7 +2,7 @@
 //   node tools/gen-assets/check.mjs   (needs ImageMagick's identify)
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
-import { ROOT } from './lib.mjs';
+import { ROOT, at2x } from './lib.mjs';
 
 const pad = (n) => String(n).padStart(2, '0');
 const want = [];
@@ -11,6 +11,10 @@ for (let n = 0; n < 20; n++) want.push([`assets/scenes/image1_${pad(n)}.jpg`, 71
 for (const e of ['niji_1', 'niji_2', 'hre_0', 'hre_1', 'ame_0', 'ame_1']) want.push([`assets/effects/${e}.png`, 200, 200, 'alpha']);
 [[321, 177], [111, 285], [279, 177], [255, 165], [195, 303], [279, 189]].forEach(([w, h], i) => want.push([`assets/parade/gun_${i}.png`, w, h, 'alpha']));
 for (const s of [16, 24, 32, 48, 64, 128, 256]) want.push([`assets/icon/sorayu_${s}.png`, s, s, 'alpha']);
+// Symbols, scenes and rainbow frames also come at twice the pixels, with the same transparency.
+for (const [rel, w, h, kind] of [...want]) {
+  if (/symbols|scenes|niji/.test(rel)) want.push([at2x(rel), 2 * w, Array.isArray(h) ? h.map((v) => 2 * v) : 2 * h, kind]);
+}
 
 let passed = 0, failed = 0;
 for (const [rel, w, h, kind] of want) {
@@ -21,7 +25,8 @@ for (const [rel, w, h, kind] of want) {
   if (kind === 'opaque' && opaque !== 'true') problems.push('has transparent pixels');
   if (kind === 'alpha' && !/,0\)$/.test(corner)) problems.push(`corner not transparent: ${corner}`);
   if (rel.includes('niji')) {
-    const centre = execFileSync('identify', ['-format', '%[pixel:p{100,100}]', join(ROOT, rel)]).toString();
+    const c = +gw / 2;
+    const centre = execFileSync('identify', ['-format', `%[pixel:p{${c},${c}}]`, join(ROOT, rel)]).toString();
     if (!/,0\)$/.test(centre)) problems.push(`centre hole not transparent: ${centre}`);
   }
   if (problems.length) { failed++; console.log(`FAIL ${rel}: ${problems.join('; ')}`); } else passed++;

@@ -2,7 +2,7 @@
 //   node tools/gen-assets/generate.mjs
 import { readFileSync, writeFileSync, mkdirSync, copyFileSync, existsSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
-import { ROOT, HERE, Pic, render, setPicture, usage, FONT } from './lib.mjs';
+import { ROOT, HERE, Pic, render, setPicture, usage, FONT, at2x } from './lib.mjs';
 import { drawSymbol } from './symbols.mjs';
 import { drawScene } from './scenes.mjs';
 import * as X from './extras.mjs';
@@ -10,19 +10,27 @@ import * as X from './extras.mjs';
 const pad = (n) => String(n).padStart(2, '0');
 const sheet = []; // [label, relPath, w, h]
 
-function out(label, rel, w, h, kind, make) {
+function out(label, rel, w, h, kind, make, { hiDpi = false } = {}) {
   setPicture(rel);
   const svg = make();
   setPicture('');
   render(svg, rel, w, h, kind);
   sheet.push([label, rel, w, h]);
+  if (hiDpi) {
+    // Drawn from the vector source again, not enlarged, so edges stay sharp.
+    render(svg, at2x(rel), 2 * w, 2 * h, kind);
+    sheet.push([`${label} @2x`, at2x(rel), 2 * w, 2 * h]);
+  }
   return svg;
 }
 
-for (let n = 0; n < 14; n++) out(`Youso(${n})`, `assets/symbols/youso_${pad(n)}.png`, 200, 200, 'opaque', () => drawSymbol(n));
-for (let n = 0; n < 20; n++) out(`Image1(${n})`, `assets/scenes/image1_${pad(n)}.jpg`, 710, 710, 'jpg', () => drawScene(n));
-out('niji(1)', 'assets/effects/niji_1.png', 200, 200, 'rgba', () => X.niji(false));
-out('niji(2)', 'assets/effects/niji_2.png', 200, 200, 'rgba', () => X.niji(true));
+// A 2x screen shows symbols, scenes and rainbow frames with more pixels than their
+// 1x files have; the sun, rain and parade pictures are drawn shrunk and have enough.
+const hiDpi = { hiDpi: true };
+for (let n = 0; n < 14; n++) out(`Youso(${n})`, `assets/symbols/youso_${pad(n)}.png`, 200, 200, 'opaque', () => drawSymbol(n), hiDpi);
+for (let n = 0; n < 20; n++) out(`Image1(${n})`, `assets/scenes/image1_${pad(n)}.jpg`, 710, 710, 'jpg', () => drawScene(n), hiDpi);
+out('niji(1)', 'assets/effects/niji_1.png', 200, 200, 'rgba', () => X.niji(false), hiDpi);
+out('niji(2)', 'assets/effects/niji_2.png', 200, 200, 'rgba', () => X.niji(true), hiDpi);
 out('Hre(0)', 'assets/effects/hre_0.png', 200, 200, 'rgba', () => X.sunIcon(200));
 out('Hre(1)', 'assets/effects/hre_1.png', 200, 200, 'rgba', () => X.flatSun());
 out('ame(0)', 'assets/effects/ame_0.png', 200, 200, 'rgba', () => X.rainCloud());
@@ -58,7 +66,8 @@ Pictures listed below are the project's own drawing composed with parts of these
 
 Changes made to the icons: they were rendered as vector shapes inside the project's own
 compositions, scaled, placed, and where noted rotated, mirrored, repeated or recoloured; the
-results were rasterised to PNG/JPEG.
+results were rasterised to PNG/JPEG. A file named \`name@2x\` is the same drawing as \`name\`
+rendered at twice the pixels, with the same icons.
 
 | picture | icons used (name, set) and what was changed |
 | --- | --- |

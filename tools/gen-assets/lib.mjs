@@ -200,6 +200,10 @@ export function smoothPath(pts, close = false) {
 }
 
 // ---------- rendering ----------
+// `name@2x.ext` beside `name.ext`, as Qt names high-resolution variants: the same
+// drawing rendered at twice the pixels.
+export const at2x = (rel) => rel.replace(/(\.[a-z]+)$/, '@2x$1');
+
 const TMP = join(HERE, '.build');
 const CONVERT = existsSync('/usr/bin/convert') ? '/usr/bin/convert' : 'convert';
 
