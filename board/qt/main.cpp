@@ -1,5 +1,6 @@
 // The program: wires the machine, the pictures, the fonts and the window.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QScreen>
@@ -13,6 +14,7 @@
 #include "board/qt/board_window.h"
 #include "board/qt/font_faces.h"
 #include "board/qt/picture_store.h"
+#include "board/qt/session_bus.h"
 #include "flow/machine.h"
 
 namespace {
@@ -56,9 +58,14 @@ int main(int argc, char** argv) {
     }
     // The game takes no arguments: Qt sees only the program name.
     int qtArgc = argc > 0 ? 1 : 0;
+    sorayu::BusAutolaunchHold noBusAutolaunch;
     qInstallMessageHandler(startupMessages);
     QApplication app(qtArgc, argv);
     qInstallMessageHandler(nullptr);
+    // The accessibility bridge asks the session bus at its first use: ask now, before
+    // the picture loader's threads run and while no autolaunch can come of it.
+    QAccessible::isActive();
+    noBusAutolaunch.lift();
     for (const QString& m : std::as_const(heldMessages))
         qWarning().noquote() << m;
     QApplication::setApplicationName(QStringLiteral("Sorayu"));
