@@ -22,7 +22,7 @@ namespace {
 std::map<std::string, std::string> helperSettings() {
     std::ifstream in(SORAYU_XVFB_HELPERS);
     std::map<std::string, std::string> out;
-    const std::regex line(R"(^(xw_\w+)="?([0-9 ]+)"?$)");
+    const std::regex line(R"re(^(xw_\w+)="?([0-9 ]+)"?$)re");
     std::string text;
     std::smatch m;
     while (std::getline(in, text))
