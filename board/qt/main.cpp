@@ -38,14 +38,19 @@ std::uint64_t timeOfDay() {
 
 // While the platform starts, Qt's messages are held back: if it cannot reach the
 // display it ends with a fatal message and an abort, and one plain line is kinder.
+// The line ends with what Qt said before it gave up (which display, and why).
 QStringList heldMessages;
 
 void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type != QtFatalMsg) {
-        heldMessages << text;
+        heldMessages << text.section(QLatin1Char('\n'), 0, 0);
         return;
     }
-    std::fputs("sorayu: cannot open the display (check DISPLAY or QT_QPA_PLATFORM)\n", stderr);
+    QString line =
+        QStringLiteral("sorayu: cannot open the display (check DISPLAY or QT_QPA_PLATFORM)");
+    if (!heldMessages.isEmpty())
+        line += QStringLiteral(": ") + heldMessages.join(QStringLiteral("; "));
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stderr);
     std::_Exit(1);
 }
 

@@ -276,8 +276,9 @@ xw_fail() {
         local keep
         keep=$(mktemp -d "${TMPDIR:-/tmp}/${xw_name:-xvfb}-failed.XXXXXX")
         import -window root "$keep/screen.png" 2>/dev/null || true
+        cp "$xw_work/xvfb.log" "$keep/" 2>/dev/null || true
         [ -s "$xw_work/stderr" ] && cp "$xw_work/stderr" "$keep/"
-        echo "  windows on the screen: $(xwininfo -root -children 2>/dev/null | grep -c '^ *0x' || true)," \
+        echo "  Xvfb on $DISPLAY; windows on the screen: $(xwininfo -root -children 2>/dev/null | grep -c '^ *0x' || true)," \
             "named Sorayu: $(xdotool search --name '^Sorayu$' 2>/dev/null | tr '\n' ' ')" >&2
         echo "  the screen as it was: $keep/screen.png" >&2
     fi
