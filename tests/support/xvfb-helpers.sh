@@ -65,9 +65,11 @@ xw_cleanup() {
 }
 
 # A private server on a display it picks itself (-displayfd), so runs side by side
-# never share one; no window manager runs on it.
+# never share one; no window manager runs on it. Without -noreset the server resets
+# whenever its last client leaves (each xdotool or import call), and a program that
+# connects during the reset is refused and ends with "cannot open the display".
 xw_start_xvfb() { # [WxH] [more Xvfb arguments]
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 "${1:-1280x1024}x24" "${@:2}" \
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${1:-1280x1024}x24" "${@:2}" \
         3>"$xw_work/display" 2>"$xw_work/xvfb.log" &
     xw_xvfb=$!
     local deadline=$((SECONDS + xw_ceiling_s))
