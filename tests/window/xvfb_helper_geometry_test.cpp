@@ -7,7 +7,6 @@
 #include <QSize>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -18,15 +17,21 @@
 namespace sorayu::test {
 namespace {
 
-// name=value and name="a b c d" lines of the helper.
+// name=value and name="a b c d" lines of the helper, numbers only. (No std::regex:
+// GCC 12 warns inside it at -O2, and warnings are errors.)
 std::map<std::string, std::string> helperSettings() {
     std::ifstream in(SORAYU_XVFB_HELPERS);
     std::map<std::string, std::string> out;
-    const std::regex line(R"re(^(xw_\w+)="?([0-9 ]+)"?$)re");
     std::string text;
-    std::smatch m;
-    while (std::getline(in, text))
-        if (std::regex_match(text, m, line)) out[m[1]] = m[2];
+    while (std::getline(in, text)) {
+        const auto eq = text.find('=');
+        if (text.rfind("xw_", 0) != 0 || eq == std::string::npos) continue;
+        std::string value = text.substr(eq + 1);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
+        if (!value.empty() && value.find_first_not_of("0123456789 ") == std::string::npos)
+            out[text.substr(0, eq)] = value;
+    }
     return out;
 }
 
