@@ -7,6 +7,12 @@
 #
 # Needs Xvfb, xdotool, xwininfo and dbus-run-session. Builds nothing.
 set -euo pipefail
+# A private X server, so nothing else shares its time (xw_init runs the script again
+# under a session bus, with the arguments as given).
+xw_name=measure-play
+# shellcheck source=tests/support/xvfb-helpers.sh
+. "$(dirname "$0")/../tests/support/xvfb-helpers.sh"
+xw_init "$@"
 
 build=${1:-build}
 play_s=${2:-60}
@@ -16,11 +22,6 @@ stages=("$@")
 stage=$build/bin/sorayu-stage
 [ -x "$stage" ] || { echo "measure-play: $stage not built" >&2; exit 1; }
 
-# A private X server, so nothing else shares its time.
-xw_name=measure-play
-# shellcheck source=tests/support/xvfb-helpers.sh
-. "$(dirname "$0")/../tests/support/xvfb-helpers.sh"
-xw_init "$@"
 xw_start_xvfb 1280x1024
 work=$xw_work
 xvfb_pid=$xw_xvfb
