@@ -43,13 +43,15 @@ QStringList heldMessages;
 
 void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type != QtFatalMsg) {
-        heldMessages << text.section(QLatin1Char('\n'), 0, 0);
+        heldMessages << text;
         return;
     }
     QString line =
         QStringLiteral("sorayu: cannot open the display (check DISPLAY or QT_QPA_PLATFORM)");
-    if (!heldMessages.isEmpty())
-        line += QStringLiteral(": ") + heldMessages.join(QStringLiteral("; "));
+    QStringList said;
+    for (const QString& m : std::as_const(heldMessages))
+        said << m.section(QLatin1Char('\n'), 0, 0);
+    if (!said.isEmpty()) line += QStringLiteral(": ") + said.join(QStringLiteral("; "));
     std::fputs(qPrintable(line + QLatin1Char('\n')), stderr);
     std::_Exit(1);
 }
