@@ -163,16 +163,18 @@ echo "fonts: all the design's substitutes are there"
 step "playing the installed program under Xvfb"
 # Only the test tools come in now, after the checks above, so they cannot hide a
 # library the package forgot.
-in_root apt-get install -y -q --no-install-recommends xvfb xauth xdotool x11-utils >"$build/apt-tools.log" 2>&1 ||
+in_root apt-get install -y -q --no-install-recommends xvfb xauth xdotool x11-utils dbus-daemon >"$build/apt-tools.log" 2>&1 ||
     { tail -30 "$build/apt-tools.log" >&2; die "installing Xvfb in the root failed"; }
 # The check script finds its Xvfb helpers by their place in the source tree.
 "${sudo[@]}" mkdir -p "$root/tmp/sorayu-check/tests/install" "$root/tmp/sorayu-check/tests/support"
 "${sudo[@]}" cp "$src/tests/install/scaled_window.sh" "$root/tmp/sorayu-check/tests/install/"
 "${sudo[@]}" cp "$src/tests/support/xvfb-helpers.sh" "$src/tests/support/x11-close-window.py" \
     "$root/tmp/sorayu-check/tests/support/"
-for factor in 1 2; do
-    in_root /tmp/sorayu-check/tests/install/scaled_window.sh /usr/bin/sorayu "$factor" ||
-        die "the window check at scale $factor failed"
+# Once as a bare X session with no session bus at all, once with a private one.
+for run in "1 none" "2 private"; do
+    read -r factor bus <<<"$run"
+    in_root XW_SESSION_BUS="$bus" /tmp/sorayu-check/tests/install/scaled_window.sh /usr/bin/sorayu "$factor" ||
+        die "the window check at scale $factor (session bus: $bus) failed"
 done
 
 step "done"

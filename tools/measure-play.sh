@@ -5,9 +5,15 @@
 #
 #   tools/measure-play.sh [build-dir] [seconds] [stage...]
 #
-# QT_SCALE_FACTOR, when set, is passed on (e.g. 2 to measure a 2x screen).
-# Needs Xvfb, xdotool and xdpyinfo. Builds nothing.
+# QT_SCALE_FACTOR (a whole number), when set, is passed on (e.g. 2 to measure a 2x
+# screen). Needs Xvfb, xdotool, xwininfo and dbus-run-session. Builds nothing.
 set -euo pipefail
+# A private X server, so nothing else shares its time (xw_init runs the script again
+# under a session bus, with the arguments as given).
+xw_name=measure-play
+# shellcheck source=tests/support/xvfb-helpers.sh
+. "$(dirname "$0")/../tests/support/xvfb-helpers.sh"
+xw_init "$@"
 
 build=${1:-build}
 play_s=${2:-60}
@@ -17,37 +23,28 @@ stages=("$@")
 stage=$build/bin/sorayu-stage
 [ -x "$stage" ] || { echo "measure-play: $stage not built" >&2; exit 1; }
 
-# A private X server, so nothing else shares its time.
-xw_name=measure-play
-# shellcheck source=tests/support/xvfb-helpers.sh
-. "$(dirname "$0")/../tests/support/xvfb-helpers.sh"
-xw_init
-xw_start_xvfb 1280x1024
+# The buttons are drawn at the program's scale; the screen grows with it.
+xw_scale=${QT_SCALE_FACTOR:-1}
+xw_start_xvfb "$((1280 * xw_scale))x$((1024 * xw_scale))"
 work=$xw_work
 xvfb_pid=$xw_xvfb
 # xw_cleanup, run at exit, ends the program in $xw_pid and the server.
 
-scale=${QT_SCALE_FACTOR:-1}
-scaled() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }  # logical px to screen px
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }  # utime + stime
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 hz=$(getconf CLK_TCK)
 
 for s in "${stages[@]}"; do
-    "$stage" "$s" --play 2>"$work/stderr" &
-    xw_pid=$!
-    win=$(timeout 15 xdotool search --sync --onlyvisible --pid "$xw_pid" --name '^Sorayu$' | head -n 1) ||
-        { echo "measure-play: no window for $s" >&2; cat "$work/stderr" >&2; exit 1; }
+    : >"$work/stderr"
+    xw_start "$stage" "$s" --play
     sleep 1
     a=$(cpu_ticks "$xw_pid") xa=$(cpu_ticks "$xvfb_pid") t0=$(now_ms)
     sleep "$play_s"
     b=$(cpu_ticks "$xw_pid") xb=$(cpu_ticks "$xvfb_pid") t1=$(now_ms)
-    # End, at 656,71 (45 x 25), closes the window; the program then reports what ran.
-    eval "$(xdotool getwindowgeometry --shell "$win")"
-    xdotool mousemove $((X + $(scaled $((656 + 22))))) $((Y + $(scaled $((71 + 12))))) click 1
-    wait "$xw_pid" 2>/dev/null || true
-    xw_pid=
+    # End closes the window; the program then reports what ran.
+    xw_click end
+    xw_expect_exit0 "End in $s"
     awk -v s="$s" -v d=$((b - a)) -v xd=$((xb - xa)) -v hz="$hz" -v ms=$((t1 - t0)) 'BEGIN {
         printf "%-8s sorayu-stage %.2f s CPU in %.1f s = %.2f %% of one core; Xvfb %.2f %%\n",
             s, d / hz, ms / 1000, 100 * d / hz / (ms / 1000), 100 * xd / hz / (ms / 1000)

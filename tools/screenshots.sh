@@ -9,7 +9,7 @@
 # With QT_SCALE_FACTOR set the window is drawn at that many device pixels per
 # logical pixel, as on a 150 % or 200 % desktop, and the files are named @<scale>x.
 #
-# Needs Xvfb, xdotool and ImageMagick (import, convert).
+# Needs Xvfb, xdotool, dbus-run-session and ImageMagick (import, convert).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -34,18 +34,11 @@ done
 xw_name=screenshots
 # shellcheck source=tests/support/xvfb-helpers.sh
 . "$(dirname "$0")/../tests/support/xvfb-helpers.sh"
-xw_init
+xw_init "$@"
+xw_scale=${QT_SCALE_FACTOR:-1}
 xw_start_xvfb "$(px 1024)x$(px 768)" -dpi 96
 work=$xw_work
-xvfb_pid=$xw_xvfb
 # xw_cleanup, run at exit, ends the program in $xw_pid and the server.
-
-window_of() { # pid: the id of its window named Sorayu
-    local win
-    win=$(timeout 15 xdotool search --sync --onlyvisible --pid "$1" --name '^Sorayu$' | head -n 1) || true
-    [ -n "$win" ] || { echo "screenshots: no window named Sorayu" >&2; cat "$work/stderr" >&2; exit 1; }
-    echo "$win"
-}
 
 # Grabs just the window's client area and writes a compact PNG.
 shoot() { # win file
@@ -66,31 +59,20 @@ shoot() { # win file
     echo "$(basename "$2"): $(identify -format '%wx%h' "$2"), $kb KiB"
 }
 
-stop_app() {
-    kill "$xw_pid" 2>/dev/null || true
-    wait "$xw_pid" 2>/dev/null || true
-    xw_pid=
-}
-
 mkdir -p "$out"
 for s in "${stages[@]}"; do
-    "$stage" "$s" 2>"$work/stderr" &
-    xw_pid=$!
-    win=$(window_of "$xw_pid")
-    sleep 0.5  # the first paint
-    kill -0 "$xw_pid" 2>/dev/null || { echo "screenshots: sorayu-stage $s exited" >&2; cat "$work/stderr" >&2; exit 1; }
-    shoot "$win" "$out/screenshot-$s$suffix.png"
-    stop_app
+    xw_start "$stage" "$s"
+    xw_wait_painted
+    xw_alive || xw_fail "sorayu-stage $s exited"
+    shoot "$xw_win" "$out/screenshot-$s$suffix.png"
+    xw_end_program
 done
 
 # The real program: Start clicked like a player would, then some spins.
-"$sorayu" 2>"$work/stderr" &
-xw_pid=$!
-win=$(window_of "$xw_pid")
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$win")"
-xdotool mousemove $((X + $(px 678))) $((Y + $(px 52))) click 1  # Start at 656,40, 45 x 25
-xdotool mousemove $((X + $(px 740))) $((Y + $(px 600)))  # the cursor off the face
+xw_start "$sorayu"
+xw_wait_painted
+xw_click start
+xdotool mousemove $((xw_x + (xw_client_w + 31) * xw_scale)) $((xw_y + 600 * xw_scale)) # the cursor off the face
 sleep "$play_before_shot_s"
-shoot "$win" "$out/screenshot$suffix.png"
-stop_app
+shoot "$xw_win" "$out/screenshot$suffix.png"
+xw_end_program

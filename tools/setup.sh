@@ -11,8 +11,9 @@ packages=(
   # the faces the design names, and their substitutes
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk fonts-noto-cjk-extra
   fonts-motoya-l-maruberi
-  # real-window tests, screenshots, measurements
-  xvfb xauth xdotool x11-utils imagemagick time python3 procps
+  # real-window tests, screenshots, measurements; dbus-run-session gives them the
+  # session bus a desktop has
+  xvfb xauth xdotool x11-utils imagemagick time python3 procps dbus-daemon
   # the program as a native Wayland client; a headless compositor and the
   # accessibility bus to test it there
   qt6-wayland weston python3-pyatspi

@@ -1,5 +1,6 @@
 // The program: wires the machine, the pictures, the fonts and the window.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QScreen>
@@ -13,6 +14,7 @@
 #include "board/qt/board_window.h"
 #include "board/qt/font_faces.h"
 #include "board/qt/picture_store.h"
+#include "board/qt/session_bus.h"
 #include "flow/machine.h"
 
 namespace {
@@ -36,6 +38,7 @@ std::uint64_t timeOfDay() {
 
 // While the platform starts, Qt's messages are held back: if it cannot reach the
 // display it ends with a fatal message and an abort, and one plain line is kinder.
+// The line ends with what Qt said before it gave up (which display, and why).
 QStringList heldMessages;
 
 void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
@@ -43,7 +46,13 @@ void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& t
         heldMessages << text;
         return;
     }
-    std::fputs("sorayu: cannot open the display (check DISPLAY or QT_QPA_PLATFORM)\n", stderr);
+    QString line =
+        QStringLiteral("sorayu: cannot open the display (check DISPLAY or QT_QPA_PLATFORM)");
+    QStringList said;
+    for (const QString& m : std::as_const(heldMessages))
+        said << m.section(QLatin1Char('\n'), 0, 0);
+    if (!said.isEmpty()) line += QStringLiteral(": ") + said.join(QStringLiteral("; "));
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stderr);
     std::_Exit(1);
 }
 
@@ -56,9 +65,14 @@ int main(int argc, char** argv) {
     }
     // The game takes no arguments: Qt sees only the program name.
     int qtArgc = argc > 0 ? 1 : 0;
+    sorayu::BusAutolaunchHold noBusAutolaunch;
     qInstallMessageHandler(startupMessages);
     QApplication app(qtArgc, argv);
     qInstallMessageHandler(nullptr);
+    // The accessibility bridge asks the session bus at its first use: ask now, before
+    // the picture loader's threads run and while no autolaunch can come of it.
+    QAccessible::isActive();
+    noBusAutolaunch.lift();
     for (const QString& m : std::as_const(heldMessages))
         qWarning().noquote() << m;
     QApplication::setApplicationName(QStringLiteral("Sorayu"));

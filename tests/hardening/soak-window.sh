@@ -3,7 +3,7 @@
 # "H P" now and then (no browser and no xdg-open on its PATH, so nothing opens),
 # resize the window, unmap and map it again (there is no window manager to
 # minimise it), and sample its resident memory every few seconds. At the end End
-# must close it with exit code 0 within a second. Fails if it crashed or if its
+# must close it with exit code 0, leaving nothing running. Fails if it crashed or if its
 # memory grew by more than GROWTH_KIB (1 MiB) from the end of minute one to the
 # end. Builds nothing.
 #
@@ -24,10 +24,10 @@ xw_name=soak-window
 
 [ -x "$sorayu" ] || { echo "soak-window: $sorayu not built" >&2; exit 1; }
 [ "$minutes" -ge 2 ] || { echo "soak-window: at least 2 minutes" >&2; exit 1; }
-xw_init
+xw_init "$@"
 xw_start_xvfb 1280x1024
 xw_start env -u BROWSER PATH="$(xw_empty_path)" "$(realpath "$sorayu")"
-sleep 0.5
+xw_wait_painted
 xw_click start
 t0=$(date +%s)
 end_at=$((t0 + minutes * 60))
@@ -35,7 +35,7 @@ RANDOM=${SEED:-$$}
 
 # Memory at the design size: put the window back, let it repaint, then read.
 design_rss() {
-    xdotool windowsize "$xw_win" 709 666
+    xdotool windowsize "$xw_win" "$xw_client_w" "$xw_client_h"
     sleep 1
     xw_rss_kib "$xw_pid"
 }
@@ -61,7 +61,7 @@ while [ "$(date +%s)" -lt "$end_at" ]; do
         hp=$((hp + 1))
         ;;
     2)
-        xdotool windowsize "$xw_win" $((709 + RANDOM % 400)) $((666 + RANDOM % 300))
+        xdotool windowsize "$xw_win" $((xw_client_w + RANDOM % 400)) $((xw_client_h + RANDOM % 300))
         resizes=$((resizes + 1))
         ;;
     3)
@@ -84,7 +84,7 @@ echo "soak-window: $minutes min, $actions actions ($hp H P, $resizes resizes, $u
 echo "soak-window: RSS at start $start_rss KiB, after minute one $baseline KiB, at the end $final KiB, peak $peak KiB"
 [ -n "${RSS_LOG:-}" ] && cp "$xw_work/rss" "$RSS_LOG"
 xw_click end
-xw_expect_exit0 1 "End"
+xw_expect_exit0 "End"
 report=$(xw_sanitizer_report)
 [ -z "$report" ] || xw_fail "sanitizer report: $report"
 [ "${SOAK_MEMORY_CHECK:-1}" = 0 ] || [ "$final" -le $((baseline + growth_kib)) ] ||

@@ -30,6 +30,18 @@ void pumpEvents(int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// Runs the event loop until `done` holds; the ceiling only catches a driver that
+// never plays (a busy machine may keep it waiting, or have it pause play).
+constexpr qint64 kCeilingMs = 60'000;
+template <class Done>
+bool pumpUntil(Done done) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < kCeilingMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
 // One store per test, gone before the application: it may still be reading
 // pictures on a worker thread when a short test ends.
 
@@ -64,18 +76,16 @@ TEST_P(CloseAt, TheDriverStopsAndNothingTicksAfterwards) {
     window->button(el::Start)->click();  // disabled when play already runs: harmless
     if (c.moment == nullptr) {
         window->driver()->pressStart();
-        pumpEvents(static_cast<int>(kFirstSpinMs) + 200);  // just past the first spin's start
-        ASSERT_GT(m.ticks(TimerId::Timer8), 0u) << "the driver did not play";
+        // The first spin starts kFirstSpinMs after Start.
+        ASSERT_TRUE(pumpUntil([&m] { return m.ticks(TimerId::Timer8) > 0; }))
+            << "the driver did not play";
     } else {
         // The driver goes on from the machine's own time: wait for its next tick
         // (a re-lottery can be quiet for a second).
         window->driver()->pressStart();
         const std::uint64_t before = ticks;
-        QElapsedTimer waited;
-        waited.start();
-        while (ticks == before && waited.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        ASSERT_GT(ticks, before) << "the driver did not play on from the moment";
+        ASSERT_TRUE(pumpUntil([&] { return ticks > before; }))
+            << "the driver did not play on from the moment";
     }
     window->refresh();
     EXPECT_FALSE(window->grab().isNull());  // paints the moment

@@ -1,63 +1,153 @@
-# Helpers for driving the real program on a private Xvfb, sourced by the soak
-# scripts and the hardening tests. Bash only; the caller sets -euo pipefail.
+# shellcheck shell=bash disable=SC2034
+# The one way every real-window test and every tool script drives the program: a
+# private Xvfb, a private D-Bus session bus, the program in a session of its own,
+# its window found and its buttons clicked. Bash only; the caller sets -euo pipefail,
+# sets `xw_name` (a prefix for messages) and calls `xw_init "$@"` first, with its
+# own arguments. It gets a work directory $xw_work; the server, the program and
+# everything the program started end, and the directory goes, when it exits.
 #
-# The caller sets `xw_name` (a prefix for messages) and calls xw_init first; it
-# gets a work directory $xw_work, removed at exit with the server and the program.
+# The environment stands for a desktop, which has a session bus: xw_init runs the
+# script again under dbus-run-session (Debian package dbus-daemon).
+# XW_SESSION_BUS=none instead runs with no session bus at all, as a bare X session.
+#
+# Waits poll for the state they wait for. The ceiling (XW_CEILING_S, 60 s) only
+# catches a hung program; it is no claim about speed.
 
-xw_work= xw_xvfb= xw_pid= xw_win= xw_x= xw_y=
+# The design's client area and the buttons' boxes (left top width height) in pixels
+# at 96 dpi: the face design's twips / 15. Written only here; the window tests
+# check them against the model.
+xw_client_w=709
+xw_client_h=666
+xw_box_start="656 40 45 25"
+xw_box_end="656 71 45 25"
+xw_box_hp="656 102 45 25"
+xw_box_reels="100 230 520 140"
 
-xw_init() {
+xw_ceiling_s=${XW_CEILING_S:-60}
+xw_poll_s=0.1
+xw_scale=1 # QT_SCALE_FACTOR the program runs at, for where its buttons are drawn
+
+xw_work= xw_xvfb= xw_pid= xw_win= xw_x= xw_y= xw_w= xw_h=
+
+xw_init() { # the script's own arguments
+    case ${XW_SESSION_BUS:-private} in
+    private)
+        command -v dbus-run-session >/dev/null ||
+            { echo "${xw_name:-xvfb}: dbus-run-session missing (Debian dbus-daemon; tools/setup.sh)" >&2; exit 1; }
+        XW_SESSION_BUS=inside exec dbus-run-session -- "$BASH" "$0" "$@"
+        ;;
+    inside | none) ;;
+    *) echo "${xw_name:-xvfb}: XW_SESSION_BUS is private or none, not $XW_SESSION_BUS" >&2; exit 2 ;;
+    esac
     xw_work=$(mktemp -d)
     trap xw_cleanup EXIT
+    # So that a script stopped by a signal still ends what it started.
+    trap 'exit 129' HUP
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+    if [ "${XW_SESSION_BUS:-}" = none ]; then
+        # No address, and no per-user bus socket where libdbus would look for one.
+        unset DBUS_SESSION_BUS_ADDRESS
+        mkdir -m 700 "$xw_work/runtime"
+        export XDG_RUNTIME_DIR=$xw_work/runtime
+    fi
 }
 
 xw_cleanup() {
-    if [ -n "$xw_pid" ] && kill -0 "$xw_pid" 2>/dev/null; then
-        kill -CONT "$xw_pid" 2>/dev/null || true
-        kill "$xw_pid" 2>/dev/null || true
-        wait "$xw_pid" 2>/dev/null || true
-    fi
+    xw_end_program
     if [ -n "$xw_xvfb" ]; then
         kill "$xw_xvfb" 2>/dev/null || true
         wait "$xw_xvfb" 2>/dev/null || true
+        xw_xvfb=
     fi
     [ -n "$xw_work" ] && rm -rf "$xw_work"
     return 0
 }
 
-xw_fail() {
-    echo "${xw_name:-xvfb}: $*" >&2
-    if [ -n "$xw_work" ] && [ -s "$xw_work/stderr" ]; then
-        tail -n 40 "$xw_work/stderr" | sed 's/^/  sorayu: /' >&2
-    fi
-    exit 1
-}
-
 # A private server on a display it picks itself (-displayfd), so runs side by side
-# never share one; no window manager runs on it.
+# never share one; no window manager runs on it. Without -noreset the server resets
+# whenever its last client leaves (each xdotool or import call), and a program that
+# connects during the reset is refused and ends with "cannot open the display".
 xw_start_xvfb() { # [WxH] [more Xvfb arguments]
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 "${1:-1280x1024}x24" "${@:2}" \
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${1:-1280x1024}x24" "${@:2}" \
         3>"$xw_work/display" 2>"$xw_work/xvfb.log" &
     xw_xvfb=$!
-    for _ in $(seq 200); do
-        [ -s "$xw_work/display" ] && break
-        kill -0 "$xw_xvfb" 2>/dev/null || break
+    local deadline=$((SECONDS + xw_ceiling_s))
+    until [ -s "$xw_work/display" ]; do
+        kill -0 "$xw_xvfb" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ] || {
+            cat "$xw_work/xvfb.log" >&2
+            xw_fail "Xvfb did not start"
+        }
         sleep 0.05
     done
-    [ -s "$xw_work/display" ] || { cat "$xw_work/xvfb.log" >&2; xw_fail "Xvfb did not start"; }
     export DISPLAY=:$(head -n 1 "$xw_work/display")
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 }
 
-# Starts the program in the background (extra arguments go before it, e.g. env
-# settings through `env`), waits for its window and records where it is.
-xw_start() { # command...
-    "$@" 2>"$xw_work/stderr" &
+# Starts a command in a session of its own (it is not a group leader here, so
+# setsid execs it in place and $xw_pid is the command), so that ending it ends
+# whatever it forked too. Its stderr goes to $xw_work/stderr.
+xw_spawn() { # command...
+    setsid "$@" 2>>"$xw_work/stderr" &
     xw_pid=$!
-    xw_win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Sorayu$' | head -n 1) ||
-        xw_fail "no window named Sorayu appeared"
-    [ -n "$xw_win" ] || xw_fail "no window named Sorayu appeared"
+}
+
+# Starts the program (extra arguments go before it, e.g. settings through `env`),
+# waits for its window and records where it is.
+xw_start() { # command...
+    xw_spawn "$@"
+    xw_wait_window
+}
+
+# The processes of a session, from /proc (procps may be missing in a bare root).
+xw_session_pids() { # sid
+    local f stat fields
+    for f in /proc/[0-9]*/stat; do
+        read -r stat 2>/dev/null <"$f" || continue
+        read -ra fields <<<"${stat##*) }" # state ppid pgrp session ...
+        [ "${fields[3]}" = "$1" ] && { f=${f#/proc/}; echo "${f%/stat}"; }
+    done
+    return 0
+}
+
+# Ends the program and everything in its session, then reaps it.
+xw_end_program() {
+    [ -n "$xw_pid" ] || return 0
+    kill -CONT -- "-$xw_pid" 2>/dev/null || true
+    kill -TERM -- "-$xw_pid" 2>/dev/null || true
+    for _ in $(seq 50); do
+        [ -n "$(xw_session_pids "$xw_pid")" ] || break
+        sleep 0.1
+    done
+    kill -KILL -- "-$xw_pid" 2>/dev/null || true
+    wait "$xw_pid" 2>/dev/null || true
+    xw_pid=
+}
+
+xw_alive() { [ -n "$xw_pid" ] && kill -0 "$xw_pid" 2>/dev/null; }
+
+# Polls until the command succeeds; past the ceiling fails, saying what it waited for.
+xw_until() { # what command...
+    local what=$1 deadline=$((SECONDS + xw_ceiling_s))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || xw_fail "$what: not within the ${xw_ceiling_s} s ceiling"
+        sleep "$xw_poll_s"
+    done
+}
+
+# Waits for a mapped window of that exact name (Sorayu) and records where it is. The
+# program ending first fails at once.
+xw_wait_window() { # [name]
+    local name=${1:-Sorayu}
+    xw_win=
+    xw_until "a window named $name" xw_find_window "$name"
     xw_locate
+}
+xw_find_window() { # name
+    xw_alive || xw_fail "the program ended before a window named $1 appeared"
+    xw_win=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+    [ -n "$xw_win" ]
 }
 
 xw_locate() {
@@ -65,45 +155,72 @@ xw_locate() {
     info=$(xwininfo -id "$xw_win")
     xw_x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info" | head -n 1)
     xw_y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info" | head -n 1)
+    xw_w=$(sed -n 's/^ *Width: *//p' <<<"$info" | head -n 1)
+    xw_h=$(sed -n 's/^ *Height: *//p' <<<"$info" | head -n 1)
 }
 
-# The three buttons by their boxes in pixels at 96 dpi (left top, 45 x 25).
-xw_click() { # start | end | hp
-    local top
+xw_box() { # start | end | hp | reels: left top width height in design pixels
     case $1 in
-    start) top=40 ;;
-    end) top=71 ;;
-    hp) top=102 ;;
-    *) xw_fail "no button $1" ;;
+    start) echo "$xw_box_start" ;;
+    end) echo "$xw_box_end" ;;
+    hp) echo "$xw_box_hp" ;;
+    reels) echo "$xw_box_reels" ;;
+    *) xw_fail "no box named $1" ;;
     esac
-    xdotool mousemove "$((xw_x + 656 + 22))" "$((xw_y + top + 12))" click 1
+}
+
+# Clicks the middle of a button, where it is drawn at $xw_scale.
+xw_click() { # start | end | hp
+    local l t w h
+    read -r l t w h <<<"$(xw_box "$1")"
+    xdotool mousemove "$((xw_x + (l + w / 2) * xw_scale))" "$((xw_y + (t + h / 2) * xw_scale))" click 1
 }
 
 # Saves a piece of the client area (x y w h in window pixels) as $xw_work/NAME.png.
 xw_shot() { # name x y w h
     import -window root -crop "$4x$5+$((xw_x + $2))+$((xw_y + $3))" +repage "$xw_work/$1.png"
 }
-xw_reels() { xw_shot "$1" 100 230 520 140; }
+xw_shot_box() { # name box: where it is drawn at $xw_scale
+    local l t w h
+    read -r l t w h <<<"$(xw_box "$2")"
+    xw_shot "$1" $((l * xw_scale)) $((t * xw_scale)) $((w * xw_scale)) $((h * xw_scale))
+}
 
 # How many pixels of two shots differ.
 xw_differ() { # a b
     compare -metric AE "$xw_work/$1.png" "$xw_work/$2.png" null: 2>&1 >/dev/null | cut -d' ' -f1 || true
 }
 
-xw_alive() { [ -n "$xw_pid" ] && kill -0 "$xw_pid" 2>/dev/null; }
-
-# Waits up to SECONDS for the program to end and requires exit code 0.
-xw_expect_exit0() { # seconds what
-    local rc=0 tenths=$(($1 * 10))
-    for _ in $(seq "$tenths"); do
-        xw_alive || break
-        sleep 0.1
-    done
-    xw_alive && xw_fail "$2: the program did not end within $1 s"
-    wait "$xw_pid" || rc=$?
-    xw_pid=
-    [ "$rc" = 0 ] || xw_fail "$2: the program exited with $rc"
+# Whether a box now looks different from an earlier shot of it.
+xw_box_changed() { # earlier-shot box
+    xw_shot_box _now "$2"
+    [ "$(xw_differ "$1" _now)" != 0 ]
 }
+# Waits for a box to look different from an earlier shot of it.
+xw_wait_change() { # what earlier-shot box
+    xw_until "$1" xw_box_changed "$2" "$3"
+}
+
+# Whether the window has been painted: its Start button shows its caption, more
+# colours than an unpainted window's one.
+xw_painted() {
+    xw_shot_box _painted start
+    [ "$(identify -format %k "$xw_work/_painted.png")" -ge 3 ]
+}
+xw_wait_painted() { xw_until "the window painted" xw_painted; }
+
+# Waits for the program to end, requires exit code 0 and that nothing it started is
+# left running.
+xw_expect_exit0() { # what
+    local rc=0 left
+    xw_until "$1: the program ending" xw_ended
+    wait "$xw_pid" || rc=$?
+    [ "$rc" = 0 ] || xw_fail "$1: the program exited with $rc"
+    left=$(xw_session_pids "$xw_pid")
+    [ -z "$left" ] || xw_fail "$1: the program ended, but left running: $(xw_describe $left)"
+    xw_pid=
+}
+xw_ended() { ! xw_alive; }
 
 # The sanitizers' own reports in the program's messages, if any.
 xw_sanitizer_report() {
@@ -123,4 +240,49 @@ xw_empty_path() {
 # Closes the window the way a window manager's close button does.
 xw_close_window() {
     python3 "$(dirname "${BASH_SOURCE[0]}")/x11-close-window.py" "$xw_win"
+}
+
+# pid, parent and name of processes, one a line.
+xw_describe() { # pid...
+    local p comm
+    for p in "$@"; do
+        read -r comm 2>/dev/null <"/proc/$p/comm" || comm='?'
+        printf '%s (parent %s, %s); ' "$p" "$(awk '{print $4}' "/proc/$p/stat" 2>/dev/null)" "$comm"
+    done
+}
+
+# A script that gives up says why: the program's messages, whether it still runs
+# and where it is stuck, and what the screen showed (kept in a directory it names).
+xw_fail() {
+    echo "${xw_name:-xvfb}: $*" >&2
+    if [ -n "$xw_work" ] && [ -s "$xw_work/stderr" ]; then
+        tail -n 40 "$xw_work/stderr" | sed 's/^/  stderr: /' >&2
+    fi
+    if [ -n "$xw_pid" ]; then
+        local pids p
+        pids=$(xw_session_pids "$xw_pid")
+        if [ -z "$pids" ]; then
+            echo "  the program has ended" >&2
+        else
+            echo "  still running: $(xw_describe $pids)" >&2
+            for p in $pids; do
+                echo "  $p threads: $(cat /proc/"$p"/task/*/comm 2>/dev/null | sort | uniq -c | tr -s ' \n' ' ')" >&2
+                if command -v gdb >/dev/null; then
+                    timeout 60 gdb -p "$p" -batch -ex 'thread apply all bt 14' 2>/dev/null |
+                        grep -E '^(Thread|#)' | sed 's/^/    /' | head -n 80 >&2 || true
+                fi
+            done
+        fi
+    fi
+    if [ -n "$xw_xvfb" ] && kill -0 "$xw_xvfb" 2>/dev/null; then
+        local keep
+        keep=$(mktemp -d "${TMPDIR:-/tmp}/${xw_name:-xvfb}-failed.XXXXXX")
+        import -window root "$keep/screen.png" 2>/dev/null || true
+        cp "$xw_work/xvfb.log" "$keep/" 2>/dev/null || true
+        [ -s "$xw_work/stderr" ] && cp "$xw_work/stderr" "$keep/"
+        echo "  Xvfb on $DISPLAY; windows on the screen: $(xwininfo -root -children 2>/dev/null | grep -c '^ *0x' || true)," \
+            "named Sorayu: $(xdotool search --name '^Sorayu$' 2>/dev/null | tr '\n' ' ')" >&2
+        echo "  the screen as it was: $keep/screen.png" >&2
+    fi
+    exit 1
 }

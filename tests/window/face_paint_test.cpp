@@ -250,7 +250,7 @@ TEST_F(WindowTest, PartialRepaintsLeaveTheSameFaceAsAFullPaint) {
     do {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         shown = onScreen(*window);
-    } while (shown != full && waited.elapsed() < 1000);
+    } while (shown != full && waited.elapsed() < 60'000);  // a ceiling for a hang only
     ASSERT_EQ(shown.size(), full.size());
     int differing = 0;
     for (int y = 0; y < full.height(); ++y)
