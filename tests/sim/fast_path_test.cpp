@@ -43,26 +43,11 @@ struct Played {
 // after a spin's worth of log, not after the whole run.
 constexpr VirtualMs kSliceMs = test::kLongestSpinMs;
 
-Played viaMachine(std::uint64_t seed) {
-    Played p;
-    Machine m(std::make_unique<SeededSource>(seed));
-    record(m, p.log);
-    m.setTickObserver([&p](VirtualMs at, TimerId t) {
-        p.log.push_back(std::to_string(at) + " " + std::string(timerName(t)));
-    });
-    m.pressStart();
-    test::SpinDeadline deadline;
-    while (m.now() < kPlayMs && p.onTime) {
-        m.advanceTo(std::min(m.now() + kSliceMs, kPlayMs));
-        p.onTime = deadline.kept(m);
-    }
-    p.board = boardTexts(m);
-    for (std::size_t i = 0; i < kTimerCount; ++i)
-        p.ticks.push_back(m.ticks(static_cast<TimerId>(i)));
-    return p;
-}
+// How a run moves its clock: the machine's own advance, which skips polls that
+// change nothing, or the plain one that runs every tick's step.
+enum class Advance { SkippingIdlePolls, RunningEveryStep };
 
-Played everyStep(std::uint64_t seed) {
+Played play(std::uint64_t seed, Advance how) {
     Played p;
     Machine m(std::make_unique<SeededSource>(seed));
     record(m, p.log);
@@ -72,7 +57,11 @@ Played everyStep(std::uint64_t seed) {
     m.pressStart();
     test::SpinDeadline deadline;
     while (m.now() < kPlayMs && p.onTime) {
-        m.advanceRunningEveryStep(std::min(m.now() + kSliceMs, kPlayMs));
+        const VirtualMs until = std::min(m.now() + kSliceMs, kPlayMs);
+        if (how == Advance::SkippingIdlePolls)
+            m.advanceTo(until);
+        else
+            m.advanceRunningEveryStep(until);
         p.onTime = deadline.kept(m);
     }
     p.board = boardTexts(m);
@@ -84,9 +73,9 @@ Played everyStep(std::uint64_t seed) {
 class FastPath : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(FastPath, SkippedPollsLeaveEveryTickDrawAndCountAsRunningEachStep) {
-    const Played fast = viaMachine(GetParam());
+    const Played fast = play(GetParam(), Advance::SkippingIdlePolls);
     ASSERT_TRUE(fast.onTime);
-    const Played plain = everyStep(GetParam());
+    const Played plain = play(GetParam(), Advance::RunningEveryStep);
     ASSERT_TRUE(plain.onTime);
     ASSERT_EQ(fast.log.size(), plain.log.size());
     for (std::size_t i = 0; i < fast.log.size(); ++i)
