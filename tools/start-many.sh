@@ -34,8 +34,7 @@ if [ "${1:-}" = --one ]; then
     xw_click end
     xw_expect_exit0 "End"
     t3=$(now_ms)
-    report=$(xw_sanitizer_report)
-    [ -z "$report" ] || xw_fail "sanitizer report: $report"
+    xw_expect_no_sanitizer_report
     verdict=ok
     [ $((t1 - t0)) -le $((${LIMIT_S:-15} * 1000)) ] || verdict=FAIL
     echo "$verdict $((t1 - t0)) $((t3 - t2))"

@@ -34,8 +34,7 @@ for run in $(seq "$runs"); do
     xw_alive || xw_fail "run $run: the program died during play"
     if [ "$how" = end ]; then xw_click end; else xw_close_window; fi
     xw_expect_exit0 "run $run (close by $how after ${delay_ms} ms)"
-    report=$(xw_sanitizer_report)
-    [ -z "$report" ] || xw_fail "run $run: sanitizer report: $report"
+    xw_expect_no_sanitizer_report "run $run"
     echo "run $run: closed by $how ${delay_ms} ms after Start: exit 0"
 done
 echo "close_anytime: ok"

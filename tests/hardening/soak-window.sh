@@ -85,8 +85,7 @@ echo "soak-window: RSS at start $start_rss KiB, after minute one $baseline KiB, 
 [ -n "${RSS_LOG:-}" ] && cp "$xw_work/rss" "$RSS_LOG"
 xw_click end
 xw_expect_exit0 "End"
-report=$(xw_sanitizer_report)
-[ -z "$report" ] || xw_fail "sanitizer report: $report"
+xw_expect_no_sanitizer_report
 [ "${SOAK_MEMORY_CHECK:-1}" = 0 ] || [ "$final" -le $((baseline + growth_kib)) ] ||
     xw_fail "memory grew by $((final - baseline)) KiB after minute one (limit $growth_kib)"
 echo "soak-window: ok"

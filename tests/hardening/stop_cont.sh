@@ -22,6 +22,5 @@ xw_shot_box b reels
 xw_wait_change "the reels moving after the stop" b reels
 xw_click end
 xw_expect_exit0 "End after the stop"
-report=$(xw_sanitizer_report)
-[ -z "$report" ] || xw_fail "sanitizer report: $report"
+xw_expect_no_sanitizer_report
 echo "stop_cont: ok"

@@ -222,9 +222,11 @@ xw_expect_exit0() { # what
 }
 xw_ended() { ! xw_alive; }
 
-# The sanitizers' own reports in the program's messages, if any.
-xw_sanitizer_report() {
-    grep -E 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$xw_work/stderr" || true
+# Fails when the program's messages hold a report of the sanitizers.
+xw_expect_no_sanitizer_report() { # [what, before the message]
+    local report
+    report=$(grep -E 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$xw_work/stderr" || true)
+    [ -z "$report" ] || xw_fail "${1:+$1: }sanitizer report: $report"
 }
 
 xw_rss_kib() { # pid

@@ -28,6 +28,5 @@ xw_click end
 xw_expect_exit0 "End"
 [ ! -e "$xw_work/autolaunched" ] ||
     xw_fail "the program tried to autolaunch a session bus: $(cat "$xw_work/autolaunched")"
-report=$(xw_sanitizer_report)
-[ -z "$report" ] || xw_fail "sanitizer report: $report"
+xw_expect_no_sanitizer_report
 echo "no_session_bus: ok"

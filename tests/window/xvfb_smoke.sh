@@ -28,6 +28,5 @@ xw_wait_change "the reels moving after a second click on Start" reels_b reels
 
 xw_click end
 xw_expect_exit0 "End"
-report=$(xw_sanitizer_report)
-[ -z "$report" ] || xw_fail "sanitizer report: $report"
+xw_expect_no_sanitizer_report
 echo "xvfb_smoke: ok"
