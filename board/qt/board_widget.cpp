@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "board/face_design.h"
@@ -191,9 +192,10 @@ const QPixmap& BoardWidget::backgroundPixmap(AssetId a, qreal ratio) {
         shownBackground_->area == shown)
         return backgroundPixmap_;
     shownBackground_ = ShownBackground{a, ratio, shown};
-    const QImage& picture = pictures_.image(a);
+    backgroundPixmap_ = QPixmap();        // let go of the old one before the new is decoded
+    QImage picture = pictures_.image(a);  // decoded now, once per background put up
     if (picture.isNull() || qFuzzyCompare(picture.devicePixelRatio(), ratio)) {
-        backgroundPixmap_ = QPixmap::fromImage(picture);
+        backgroundPixmap_ = QPixmap::fromImage(std::move(picture));
         return backgroundPixmap_;
     }
     // Scaled once, smoothly, exactly as a whole paint of the window draws it: only

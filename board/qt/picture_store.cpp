@@ -1,6 +1,9 @@
 #include "board/qt/picture_store.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QScreen>
 #include <QThreadPool>
 #include <QtGlobal>
@@ -20,9 +23,6 @@ namespace {
 // session from holding every size it ever met.
 constexpr qsizetype kMaxCachedPixmaps = 256;
 
-// The background the window opens with; the others can wait for the worker.
-constexpr AssetId kFirstBackground = sceneAsset(1);
-
 bool isScene(AssetId a) {
     return a.index >= kSceneAssetBase && a.index < kNijiAssetBase;
 }
@@ -38,6 +38,10 @@ QImage readFile(const QString& path, qreal fileRatio) {
     QImage img(path);
     if (!img.isNull()) img.setDevicePixelRatio(fileRatio);
     return img;
+}
+
+std::size_t sceneIndex(AssetId a) {
+    return static_cast<std::size_t>(a.index - kSceneAssetBase);
 }
 
 }  // namespace
@@ -74,26 +78,76 @@ QImage PictureStore::read(const QString& root, AssetId a) const {
                          "sorayu: picture %s is missing; the 1x picture is drawn enlarged\n",
                          qPrintable(pathOf2x(root, a)));
     }
-    // Opaque pictures (backgrounds, symbols) take three bytes a pixel: full 8-bit
-    // colour in three quarters of the memory of four. Converted in place, so a
-    // large picture never exists twice while it is read.
+    // Opaque pictures (symbols) take three bytes a pixel: full 8-bit colour in
+    // three quarters of the memory of four. Converted in place, so a picture
+    // never exists twice while it is read.
     const QImage::Format format =
         img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB888;
-    if (!isScene(a)) return std::move(img).convertToFormat(format);
-    // A background is drawn at its own size, so it is held at exactly the
-    // screen's device pixels and drawn without scaling.
-    if (!qFuzzyCompare(img.devicePixelRatio(), ratio_)) {
+    return std::move(img).convertToFormat(format);
+}
+
+PictureStore::Encoded PictureStore::readEncoded(const QString& root, AssetId a) const {
+    // The header alone tells a readable file and its size; the pixels wait until
+    // the background is put up.
+    auto load = [](const QString& path, qreal fileRatio) {
+        Encoded e;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return e;
+        e.bytes = file.readAll();
+        QBuffer buffer(&e.bytes);
+        QImageReader reader(&buffer);
+        const QSize pixels = reader.size();
+        if (!reader.canRead() || pixels.isEmpty()) return Encoded{};
+        e.fileRatio = fileRatio;
+        e.logical = (QSizeF(pixels) / fileRatio).toSize();
+        return e;
+    };
+    const bool want2x = ratio_ > 1.0;
+    Encoded e = want2x ? load(pathOf2x(root, a), 2.0) : Encoded{};
+    if (e.logical.isEmpty()) {
+        e = load(pathOf(root, a), 1.0);
+        if (e.logical.isEmpty()) {
+            std::fprintf(stderr, "sorayu: picture %s is missing; it will not be drawn\n",
+                         qPrintable(pathOf(root, a)));
+            return {};
+        }
+        if (want2x)
+            std::fprintf(stderr,
+                         "sorayu: picture %s is missing; the 1x picture is drawn enlarged\n",
+                         qPrintable(pathOf2x(root, a)));
+    }
+    return e;
+}
+
+QImage PictureStore::decode(AssetId a) const {
+    const Encoded& e = encoded_[sceneIndex(a)];
+    if (e.logical.isEmpty()) return {};
+    QImage img = QImage::fromData(e.bytes);
+    if (img.isNull()) {
+        // The header read, the pixels did not: a damaged file shows the face below.
+        std::fprintf(stderr, "sorayu: background %s cannot be decoded; it will not be drawn\n",
+                     assetPath(a).data());
+        return img;
+    }
+    img.setDevicePixelRatio(e.fileRatio);
+    // A background is drawn at its own size, so it is made exactly the screen's
+    // device pixels and drawn without scaling.
+    if (!qFuzzyCompare(e.fileRatio, ratio_)) {
         const QSize device = (img.deviceIndependentSize() * ratio_).toSize();
         img = img.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         img.setDevicePixelRatio(ratio_);
     }
-    return std::move(img).convertToFormat(format);
+    // Four bytes a pixel, the screen's own layout: it is turned into a pixmap next.
+    return std::move(img).convertToFormat(QImage::Format_RGB32);
 }
 
 PictureStore::PictureStore(const QString& root, qreal ratio) : ratio_(ratio > 0.0 ? ratio : 1.0) {
     for (std::size_t i = 0; i < kAssetPaths.size(); ++i) {
         const AssetId a{static_cast<std::uint8_t>(i)};
-        if (!isLate(a)) images_[i] = read(root, a);
+        if (isScene(a))
+            encoded_[sceneIndex(a)] = readEncoded(root, a);
+        else if (!isLate(a))
+            images_[i] = read(root, a);
     }
     // Each late slot is written once by the task and read only after waiting for it.
     // The task runs on Qt's own pool, so the picture conversions inside it run on
@@ -104,7 +158,7 @@ PictureStore::PictureStore(const QString& root, qreal ratio) : ratio_(ratio > 0.
         for (std::size_t i = 0; i < kAssetPaths.size(); ++i) {
             const AssetId a{static_cast<std::uint8_t>(i)};
             if (stopReading_.load(std::memory_order_relaxed)) break;
-            if (isLate(a)) images_[i] = read(root, a);
+            if (!isScene(a) && isLate(a)) images_[i] = read(root, a);
         }
         done->set_value();
     });
@@ -121,18 +175,29 @@ bool PictureStore::allRead() const {
 }
 
 bool PictureStore::isLate(AssetId a) const {
-    // Only what the window shows as it opens is read before it shows.
-    return !(a == kFirstBackground || a == symbolAsset(1) || a == symbolAsset(2) ||
-             a == symbolAsset(3));
+    // Only the symbols the window shows as it opens are read before it shows.
+    return !(a == symbolAsset(1) || a == symbolAsset(2) || a == symbolAsset(3));
 }
 
-const QImage& PictureStore::image(AssetId a) const {
+const QImage& PictureStore::held(AssetId a) const {
     if (isLate(a) && latePictures_.valid()) latePictures_.get();
     return images_[a.index];
 }
 
+bool PictureStore::has(AssetId a) const {
+    return isScene(a) ? !encoded_[sceneIndex(a)].logical.isEmpty() : !held(a).isNull();
+}
+
+QImage PictureStore::image(AssetId a) const {
+    return isScene(a) ? decode(a) : held(a);
+}
+
+QSize PictureStore::naturalSize(AssetId a) const {
+    return isScene(a) ? encoded_[sceneIndex(a)].logical : held(a).deviceIndependentSize().toSize();
+}
+
 QPixmap PictureStore::scaled(AssetId a, QSizeF logical, qreal dpr) {
-    const QImage& src = image(a);
+    const QImage src = image(a);
     if (src.isNull()) return {};
     const int w = static_cast<int>(std::lround(logical.width() * dpr));
     const int h = static_cast<int>(std::lround(logical.height() * dpr));

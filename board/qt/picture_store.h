@@ -1,9 +1,12 @@
 #pragma once
-// The face's pictures as pixels: each embedded file is read once at start, in the
-// variant the screen's device pixel ratio needs, and scaled copies are kept per
-// target size and ratio, because the reels repaint many times a second at a
-// handful of sizes.
+// The face's pictures: each embedded file is read once at start, in the variant
+// the screen's device pixel ratio needs. Symbols and effects are held as pixels,
+// with scaled copies kept per target size and ratio, because the reels repaint
+// many times a second at a handful of sizes. Backgrounds are held as their
+// compressed files and decoded when one is put up: twenty of them as pixels
+// would take 30 MB at 1x and 120 MB at 2x, and only one is ever on show.
 
+#include <QByteArray>
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
@@ -41,12 +44,14 @@ class PictureStore {
     // Whether the worker has read every picture, so no call below will wait.
     bool allRead() const;
 
-    bool has(AssetId a) const { return !image(a).isNull(); }
-    // The picture as read, its own device pixel ratio set: a background is held
-    // at exactly ratio() device pixels per logical pixel, so it is drawn unscaled.
-    const QImage& image(AssetId a) const;
-    // The picture's size in logical pixels.
-    QSize naturalSize(AssetId a) const { return image(a).deviceIndependentSize().toSize(); }
+    // Whether the picture was read (for a background: its file, not yet decoded).
+    bool has(AssetId a) const;
+    // The picture as read, its own device pixel ratio set. A background is
+    // decoded on every call, at exactly ratio() device pixels per logical pixel in
+    // full 8-bit colour, so it is drawn unscaled: ask once per background put up.
+    QImage image(AssetId a) const;
+    // The picture's size in logical pixels; for a background, read from its header.
+    QSize naturalSize(AssetId a) const;
 
     // The picture smoothly scaled to fill `logical` at `dpr`, straight from the
     // pixels read; a null pixmap when the picture is missing.
@@ -69,11 +74,24 @@ class PictureStore {
         }
     };
 
+    // A background as read at start: its file's bytes and what its header says.
+    struct Encoded {
+        QByteArray bytes;
+        qreal fileRatio = 1.0;  // 2 for a twice-the-pixels file
+        QSize logical;          // empty when the file is missing or unreadable
+    };
+
     bool isLate(AssetId a) const;
+    // A symbol's or effect's pixels, waiting for the worker if it has not read it yet.
+    const QImage& held(AssetId a) const;
     QImage read(const QString& root, AssetId a) const;
+    Encoded readEncoded(const QString& root, AssetId a) const;
+    QImage decode(AssetId a) const;
 
     qreal ratio_;
-    std::array<QImage, kAssetPaths.size()> images_;
+    static constexpr std::size_t kSceneCount = kNijiAssetBase - kSceneAssetBase;
+    std::array<QImage, kAssetPaths.size()> images_;  // all but the backgrounds
+    std::array<Encoded, kSceneCount> encoded_;       // the backgrounds, by scene index
     QHash<Key, QPixmap> cache_;
     mutable std::future<void> latePictures_;  // the pictures still being read
     // Set when the store goes away first: the worker stops after the picture in

@@ -21,6 +21,12 @@ namespace {
 
 const QString kRoot = QStringLiteral(":/assets");
 
+// Full colour, whatever the layout: eight bits or more for each of red, green and blue.
+bool eightBitsPerChannel(const QImage& img) {
+    const QPixelFormat f = img.pixelFormat();
+    return !img.isNull() && f.redSize() >= 8 && f.greenSize() >= 8 && f.blueSize() >= 8;
+}
+
 // One store per ratio for all tests: reading the 2x set takes a while.
 PictureStore& storeAt(qreal ratio) {
     static std::map<int, std::unique_ptr<PictureStore>> stores;
@@ -98,7 +104,7 @@ TEST_F(WindowTest, AtRatioOneTheBackgroundShowsThePicturesOwnColours) {
     const Difference d = compare(shot, source, source.rect().intersected(shot.rect()), 1.0, &b);
     EXPECT_GT(d.pixels, 100000) << "too little of the background is uncovered to judge";
     EXPECT_LE(d.max, 1) << "mean difference " << d.mean;
-    EXPECT_EQ(storeAt(1.0).image(s.m->board.assetOf(b.background())).depth(), 24);
+    EXPECT_TRUE(eightBitsPerChannel(storeAt(1.0).image(s.m->board.assetOf(b.background()))));
 }
 
 // At 2x the background and a grown reel's symbol are the 2x files' pixels: close
@@ -143,10 +149,10 @@ TEST_F(WindowTest, AtRatioTwoBackgroundAndSymbolComeFromTheTwiceThePixelsFiles) 
 TEST_F(WindowTest, AtRatioOneAndAHalfTheBackgroundIsHeldAndDrawnAtDevicePixels) {
     const BoardView& b = s.m->board;
     PictureStore& store = storeAt(1.5);
-    const QImage& held = store.image(b.assetOf(b.background()));
+    const QImage held = store.image(b.assetOf(b.background()));
     EXPECT_EQ(held.size(), QSize(1065, 1065));
     EXPECT_EQ(held.devicePixelRatio(), 1.5);
-    EXPECT_EQ(held.depth(), 24);
+    EXPECT_TRUE(eightBitsPerChannel(held));
     const QImage shot = renderFace(b, store, 1.5);
     // Away from the last row and column, where the window's edge cuts a pixel.
     const QRect area = shot.rect().adjusted(0, 0, -2, -2);
