@@ -8,7 +8,13 @@
 // not race through the lost time: only kMaxCatchUpMs of the lateness is played and
 // play resumes from where it stood, as after a pause. Nothing is skipped inside the
 // played span. Time that passes while nothing is planned (no timer on) is free.
+//
+// Frame rule: the driver wakes at most once a screen frame (kFrameMs). A tick due
+// sooner after the last wake waits for the next frame and runs then, at its own
+// virtual time, with any others that fell due meanwhile: the parade moves every
+// 10 ms, and a face painted a hundred times a second costs frames no screen shows.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -17,6 +23,8 @@
 namespace sorayu {
 
 inline constexpr std::int64_t kMaxCatchUpMs = 250;
+// One frame of a 60 Hz screen, the commonest and the slowest a desktop runs at.
+inline constexpr std::int64_t kFrameMs = 16;
 
 class ClockFollower {
   public:
@@ -29,6 +37,11 @@ class ClockFollower {
     VirtualMs follow(std::int64_t realMs);
     // The real time at which the virtual time `v` falls due, for aiming a timer.
     std::int64_t realFor(VirtualMs v) const { return v + offsetMs_; }
+    // The real time to wake for the tick due at `v`, the last wake having been at
+    // `lastWakeMs`: when it falls due, but not within a frame of the last wake.
+    std::int64_t wakeFor(VirtualMs v, std::int64_t lastWakeMs) const {
+        return std::max(realFor(v), lastWakeMs + kFrameMs);
+    }
     std::int64_t skippedMs() const { return offsetMs_; }
 
   private:

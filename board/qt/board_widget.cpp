@@ -115,9 +115,12 @@ void BoardWidget::showEvent(QShowEvent* event) {
 }
 
 void BoardWidget::refresh(BoardView& board) {
+    // Painted now rather than on a posted update: play calls this once a frame
+    // from its timer, and a second trip round the event loop would only wake the
+    // process again for the same frame.
     if (board.backgroundDirty()) {
         rememberAll();
-        update();
+        repaint();
     } else if (board.dirty().any()) {
         QRegion region;
         for (ElementId id : BoardView::paintOrder()) {
@@ -128,7 +131,7 @@ void BoardWidget::refresh(BoardView& board) {
             if (!now.isEmpty()) region += repaintRect(now);
             last = now;
         }
-        if (!region.isEmpty()) update(region);
+        if (!region.isEmpty()) repaint(region);
     }
     board.clearDirty();
 }
@@ -157,29 +160,75 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
 }
 
 void BoardWidget::paintPart(QPainter& p, const QRect& r) {
-    QRect covered;  // what the background hides of the button face below it
-    if (const PictureHandle bg = board_.background()) {
-        // Copied from the shown background held at the device's pixels in the
-        // screen's own format: a plain copy of each part, with no conversion or
-        // scaling of every pixel on every frame.
-        const qreal ratio = targetRatio(p);
-        const QPixmap& image = backgroundPixmap(board_.assetOf(bg), ratio);
-        const QRect target(QPoint(0, 0), image.deviceIndependentSize().toSize());
-        const QRect part = r.intersected(target);
-        // At a whole ratio the copy lands on whole device pixels and hides all it
-        // covers; otherwise its edges blend with the face below.
-        if (!image.isNull() && !image.hasAlphaChannel() && ratio == std::floor(ratio))
-            covered = part;
-        for (const QRect& face : QRegion(r).subtracted(covered))
-            p.fillRect(face, toColor(kButtonFace));
-        if (!image.isNull() && !part.isEmpty())
-            p.drawPixmap(QRectF(part), image,
-                         QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
-    } else {
-        p.fillRect(r, toColor(kButtonFace));
+    // A spinning reel's part is almost all its own opaque symbol: the background
+    // and whatever lies below it there would be painted only to be hidden, so
+    // they are painted in the thin rest of the part alone.
+    const auto cover = opaqueCover(r, targetRatio(p));
+    if (!cover) {
+        paintLayers(p, r, true, 0);
+        return;
+    }
+    for (const QRect& rest : QRegion(r).subtracted(cover->second)) {
+        p.setClipRect(rest);
+        paintLayers(p, rest, true, 0);
+    }
+    p.setClipRect(cover->second);
+    paintLayers(p, cover->second, false, cover->first);
+}
+
+std::optional<std::pair<std::size_t, QRect>> BoardWidget::opaqueCover(const QRect& r, qreal ratio) {
+    const auto order = BoardView::paintOrder();
+    std::optional<std::pair<std::size_t, QRect>> best;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Element& e = board_.element(order[i]);
+        if (!isPainted(e) || e.kind != ElementKind::Picture || !e.picture) continue;
+        const QRectF box = toRectF(e.geo);
+        // Only a box on whole device pixels hides all it covers; elsewhere its
+        // edge pixels blend with what lies below.
+        const QRectF device(box.topLeft() * ratio, box.size() * ratio);
+        if (box.isEmpty() || box != box.toAlignedRect().toRectF() ||
+            device != device.toAlignedRect().toRectF())
+            continue;
+        const QRect covered = box.toRect().intersected(r);
+        if (covered.isEmpty()) continue;
+        if (best &&
+            best->second.width() * best->second.height() >= covered.width() * covered.height())
+            continue;
+        const QPixmap pm = pictures_.scaled(board_.assetOf(e.picture), box.size(), ratio);
+        if (pm.isNull() || pm.hasAlphaChannel()) continue;
+        best = std::pair{i, covered};
+    }
+    return best;
+}
+
+void BoardWidget::paintLayers(QPainter& p, const QRect& r, bool background, std::size_t from) {
+    if (background) {
+        QRect covered;  // what the background hides of the button face below it
+        if (const PictureHandle bg = board_.background()) {
+            // Copied from the shown background held at the device's pixels in the
+            // screen's own format: a plain copy of each part, with no conversion or
+            // scaling of every pixel on every frame.
+            const qreal ratio = targetRatio(p);
+            const QPixmap& image = backgroundPixmap(board_.assetOf(bg), ratio);
+            const QRect target(QPoint(0, 0), image.deviceIndependentSize().toSize());
+            const QRect part = r.intersected(target);
+            // At a whole ratio the copy lands on whole device pixels and hides all it
+            // covers; otherwise its edges blend with the face below.
+            if (!image.isNull() && !image.hasAlphaChannel() && ratio == std::floor(ratio))
+                covered = part;
+            for (const QRect& face : QRegion(r).subtracted(covered))
+                p.fillRect(face, toColor(kButtonFace));
+            if (!image.isNull() && !part.isEmpty())
+                p.drawPixmap(QRectF(part), image,
+                             QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+        } else {
+            p.fillRect(r, toColor(kButtonFace));
+        }
     }
 
-    for (ElementId id : BoardView::paintOrder()) {
+    const auto order = BoardView::paintOrder();
+    for (std::size_t i = from; i < order.size(); ++i) {
+        const ElementId id = order[i];
         if (!r.intersects(paintRects_[id.index])) continue;
         paintElement(p, id, board_.element(id));
     }

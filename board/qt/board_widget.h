@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "board/board_view.h"
 #include "board/qt/label_text.h"
@@ -35,6 +36,12 @@ class BoardWidget final : public QWidget {
 
   private:
     void paintPart(QPainter& p, const QRect& r);
+    // Paints the background (when asked) and the elements from place `from` of
+    // the paint order on, inside `r`, which is the painter's clip.
+    void paintLayers(QPainter& p, const QRect& r, bool background, std::size_t from);
+    // The place in the paint order of the opaque picture that covers most of `r`
+    // and the part of `r` it covers; nothing below it shows there.
+    std::optional<std::pair<std::size_t, QRect>> opaqueCover(const QRect& r, qreal ratio);
     const QPixmap& backgroundPixmap(AssetId a, qreal ratio);
     void paintElement(QPainter& p, ElementId id, const Element& e);
     void paintPicture(QPainter& p, const Element& e, const QRectF& box);

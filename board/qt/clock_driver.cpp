@@ -19,7 +19,8 @@ ClockDriver::ClockDriver(Machine& machine, std::function<void()> afterAdvance, Q
 }
 
 void ClockDriver::advanceToNow() {
-    machine_.advanceTo(follower_.follow(elapsed_.elapsed()));
+    lastWakeMs_ = elapsed_.elapsed();
+    machine_.advanceTo(follower_.follow(lastWakeMs_));
     if (afterAdvance_) afterAdvance_();
 }
 
@@ -46,7 +47,7 @@ void ClockDriver::onTimeout() {
 void ClockDriver::aim() {
     const std::optional<VirtualMs> due = machine_.nextDue();
     if (!due) return;  // nothing on: sleep until a button is pressed
-    const std::int64_t wakeAt = follower_.realFor(*due);
+    const std::int64_t wakeAt = follower_.wakeFor(*due, lastWakeMs_);
     follower_.plan(wakeAt);
     const std::int64_t waitMs = std::max<std::int64_t>(wakeAt - elapsed_.elapsed(), 0);
     timer_.start(static_cast<int>(waitMs));

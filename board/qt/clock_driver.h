@@ -1,7 +1,8 @@
 #pragma once
 // Drives the machine's virtual clock from real time.
 //
-// One precise single-shot timer is aimed at the next due tick. When it fires,
+// One precise single-shot timer is aimed at the next due tick, at most once a
+// screen frame (ClockFollower's frame rule). When it fires,
 // the virtual clock advances to the real time elapsed (ClockFollower: every tick
 // runs at its exact virtual time and in the simulator's order; a gap longer than
 // kMaxCatchUpMs, e.g. after a suspend, is played only up to that limit and play
@@ -40,6 +41,7 @@ class ClockDriver final : public QObject {
     QElapsedTimer elapsed_;
     QTimer timer_;
     ClockFollower follower_;
+    std::int64_t lastWakeMs_ = -kFrameMs;  // real time of the last advance
     bool stopped_ = false;
 };
 

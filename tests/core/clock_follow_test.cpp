@@ -1,8 +1,15 @@
-// The catch-up rule between real time and the virtual clock.
+// The catch-up and frame rules between real time and the virtual clock.
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
 #include "flow/clock_follow.h"
+#include "flow/draw.h"
+#include "flow/machine.h"
 
 namespace sorayu {
 namespace {
@@ -53,6 +60,73 @@ TEST(ClockFollower, NeverRunsBackwards) {
     ClockFollower f;
     f.follow(100);
     EXPECT_EQ(f.follow(50), 100);
+}
+
+TEST(ClockFollower, WakesWhenATickFallsDueButNotWithinAFrameOfTheLastWake) {
+    struct Case {
+        VirtualMs due;
+        std::int64_t lastWake;
+        std::int64_t wake;
+    };
+    const Case cases[] = {
+        {1500, 0, 1500},                // far off: exactly when due
+        {1016, 1000, 1016},             // exactly a frame later
+        {1010, 1000, 1000 + kFrameMs},  // the parade's next step: waits for the frame
+        {990, 1000, 1000 + kFrameMs},   // already due (woken late): still a frame on
+        {0, -kFrameMs, 0},              // the first wake is never held back
+    };
+    for (const Case& c : cases) {
+        const ClockFollower f;
+        EXPECT_EQ(f.wakeFor(c.due, c.lastWake), c.wake) << c.due << " after " << c.lastWake;
+    }
+}
+
+// Ten minutes of seeded play woken the way the window wakes, once on every tick
+// and once paced to frames.
+struct DrivenPlay {
+    std::vector<std::pair<VirtualMs, TimerId>> ticks;
+    std::int64_t closestWakes = 1 << 30;  // the shortest real time between two wakes
+    int wakesWithSeveralMoments = 0;      // wakes that played ticks of distinct times
+    int wakes = 0;
+};
+
+DrivenPlay drive(bool paced) {
+    constexpr VirtualMs kPlayMs = 10 * 60 * 1000;
+    DrivenPlay out;
+    Machine m{std::make_unique<SeededSource>(20261214)};
+    m.setTickObserver([&out](VirtualMs at, TimerId t) { out.ticks.emplace_back(at, t); });
+    ClockFollower f;
+    std::int64_t last = 0;
+    m.advanceTo(f.follow(last));
+    m.pressStart();
+    while (m.now() < kPlayMs) {
+        const std::optional<VirtualMs> due = m.nextDue();
+        if (!due) break;
+        const std::int64_t at = paced ? f.wakeFor(*due, last) : f.realFor(*due);
+        f.plan(at);
+        out.closestWakes = std::min(out.closestWakes, at - last);
+        last = at;
+        const std::size_t before = out.ticks.size();
+        m.advanceTo(f.follow(at));
+        std::set<VirtualMs> moments;
+        for (std::size_t i = before; i < out.ticks.size(); ++i)
+            moments.insert(out.ticks[i].first);
+        if (moments.size() > 1) ++out.wakesWithSeveralMoments;
+        ++out.wakes;
+    }
+    return out;
+}
+
+TEST(FramePacing, ChangesWhenTicksAreShownNeverWhichRunOrAtWhatVirtualTime) {
+    const DrivenPlay every = drive(false);
+    const DrivenPlay paced = drive(true);
+    ASSERT_GT(every.ticks.size(), 10000u);
+    EXPECT_TRUE(paced.ticks == every.ticks) << "the paced run played other ticks or times";
+    EXPECT_GE(paced.closestWakes, kFrameMs);
+    EXPECT_LT(every.closestWakes, kFrameMs) << "play has no ticks closer than a frame";
+    // Ticks closer than a frame were played together, so the face painted less often.
+    EXPECT_GT(paced.wakesWithSeveralMoments, 0);
+    EXPECT_LT(paced.wakes, every.wakes);
 }
 
 }  // namespace
