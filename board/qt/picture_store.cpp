@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "board/qt/qt_convert.h"
@@ -34,10 +35,30 @@ bool has2x(AssetId a) {
     return a.index < kWeatherAssetBase;
 }
 
-QImage readFile(const QString& path, qreal fileRatio) {
+std::optional<QImage> readFile(const QString& path, qreal fileRatio) {
     QImage img(path);
-    if (!img.isNull()) img.setDevicePixelRatio(fileRatio);
+    if (img.isNull()) return std::nullopt;
+    img.setDevicePixelRatio(fileRatio);
     return img;
+}
+
+// The variant a screen of device pixel ratio `ratio` needs, through `load(path,
+// fileRatio)`: above 1x the nearest larger set is the 2x one (1.5x and 3x scale
+// it), and a missing 2x file falls back to the 1x file. What is missing is
+// reported once on stderr.
+template <typename Load>
+auto readVariant(const QString& root, AssetId a, qreal ratio, Load load) {
+    const bool want2x = ratio > 1.0 && has2x(a);
+    auto got = want2x ? load(PictureStore::pathOf2x(root, a), 2.0) : std::nullopt;
+    if (got) return got;
+    got = load(PictureStore::pathOf(root, a), 1.0);
+    if (!got)
+        std::fprintf(stderr, "sorayu: picture %s is missing; it will not be drawn\n",
+                     qPrintable(PictureStore::pathOf(root, a)));
+    else if (want2x)
+        std::fprintf(stderr, "sorayu: picture %s is missing; the 1x picture is drawn enlarged\n",
+                     qPrintable(PictureStore::pathOf2x(root, a)));
+    return got;
 }
 
 std::size_t sceneIndex(AssetId a) {
@@ -63,60 +84,31 @@ qreal PictureStore::primaryScreenRatio() {
 }
 
 QImage PictureStore::read(const QString& root, AssetId a) const {
-    // Above 1x the nearest larger set is the 2x one; 1.5x and 3x scale it.
-    const bool want2x = ratio_ > 1.0 && has2x(a);
-    QImage img = want2x ? readFile(pathOf2x(root, a), 2.0) : QImage();
-    if (img.isNull()) {
-        img = readFile(pathOf(root, a), 1.0);
-        if (img.isNull()) {
-            std::fprintf(stderr, "sorayu: picture %s is missing; it will not be drawn\n",
-                         qPrintable(pathOf(root, a)));
-            return img;
-        }
-        if (want2x)
-            std::fprintf(stderr,
-                         "sorayu: picture %s is missing; the 1x picture is drawn enlarged\n",
-                         qPrintable(pathOf2x(root, a)));
-    }
+    std::optional<QImage> img = readVariant(root, a, ratio_, readFile);
+    if (!img) return {};
     // Opaque pictures (symbols) take three bytes a pixel: full 8-bit colour in
     // three quarters of the memory of four. Converted in place, so a picture
     // never exists twice while it is read.
     const QImage::Format format =
-        img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB888;
-    return std::move(img).convertToFormat(format);
+        img->hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB888;
+    return std::move(*img).convertToFormat(format);
 }
 
 PictureStore::Encoded PictureStore::readEncoded(const QString& root, AssetId a) const {
     // The header alone tells a readable file and its size; the pixels wait until
     // the background is put up.
-    auto load = [](const QString& path, qreal fileRatio) {
-        Encoded e;
+    auto load = [](const QString& path, qreal fileRatio) -> std::optional<Encoded> {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) return e;
-        e.bytes = file.readAll();
+        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+        Encoded e{file.readAll(), fileRatio, {}};
         QBuffer buffer(&e.bytes);
         QImageReader reader(&buffer);
         const QSize pixels = reader.size();
-        if (!reader.canRead() || pixels.isEmpty()) return Encoded{};
-        e.fileRatio = fileRatio;
+        if (!reader.canRead() || pixels.isEmpty()) return std::nullopt;
         e.logical = (QSizeF(pixels) / fileRatio).toSize();
         return e;
     };
-    const bool want2x = ratio_ > 1.0;
-    Encoded e = want2x ? load(pathOf2x(root, a), 2.0) : Encoded{};
-    if (e.logical.isEmpty()) {
-        e = load(pathOf(root, a), 1.0);
-        if (e.logical.isEmpty()) {
-            std::fprintf(stderr, "sorayu: picture %s is missing; it will not be drawn\n",
-                         qPrintable(pathOf(root, a)));
-            return {};
-        }
-        if (want2x)
-            std::fprintf(stderr,
-                         "sorayu: picture %s is missing; the 1x picture is drawn enlarged\n",
-                         qPrintable(pathOf2x(root, a)));
-    }
-    return e;
+    return readVariant(root, a, ratio_, load).value_or(Encoded{});
 }
 
 QImage PictureStore::decode(AssetId a) const {
@@ -197,13 +189,15 @@ QSize PictureStore::naturalSize(AssetId a) const {
 }
 
 QPixmap PictureStore::scaled(AssetId a, QSizeF logical, qreal dpr) {
-    const QImage src = image(a);
-    if (src.isNull()) return {};
     const int w = static_cast<int>(std::lround(logical.width() * dpr));
     const int h = static_cast<int>(std::lround(logical.height() * dpr));
     if (w <= 0 || h <= 0) return {};
+    // Looked up before the source is touched: this runs for every picture of
+    // every frame, and a background's source would be decoded.
     const Key key{a.index, w, h, static_cast<int>(std::lround(dpr * 100.0))};
     if (auto it = cache_.constFind(key); it != cache_.constEnd()) return *it;
+    const QImage src = image(a);
+    if (src.isNull()) return {};
 
     // Qt averages over the source area only for 32-bit pictures; a 24-bit one
     // would be sampled, losing detail, so it is widened first.
