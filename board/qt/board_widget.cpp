@@ -33,6 +33,17 @@ qreal targetRatio(QPainter& p) {
     return device != nullptr ? device->devicePixelRatioF() : p.device()->devicePixelRatioF();
 }
 
+// Every picture is held at the device's own pixels and drawn one to one. Smooth
+// filtering matters only where one lands between device pixels (a parade picture
+// at a fractional position, any picture at a fractional ratio). On whole device
+// pixels it changes no pixel, yet it sends the blit down the raster engine's
+// filtered span path, and a large blit across its thread pool.
+void filterIfBetweenPixels(QPainter& p, QPointF logical, qreal ratio) {
+    const QPointF device = logical * ratio;
+    p.setRenderHint(QPainter::SmoothPixmapTransform,
+                    device.x() != std::round(device.x()) || device.y() != std::round(device.y()));
+}
+
 // The region's rects joined again where QRegion cut one dirty rect into bands
 // only because another rect beside it starts or ends there: a rect directly on
 // top of one with the same sides. Fewer parts, each still inside the region.
@@ -138,7 +149,6 @@ void BoardWidget::refresh(BoardView& board) {
 
 void BoardWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
@@ -218,6 +228,7 @@ void BoardWidget::paintLayers(QPainter& p, const QRect& r, bool background, std:
                 covered = part;
             for (const QRect& face : QRegion(r).subtracted(covered))
                 p.fillRect(face, toColor(kButtonFace));
+            filterIfBetweenPixels(p, part.topLeft(), ratio);
             if (!image.isNull() && !part.isEmpty())
                 p.drawPixmap(QRectF(part), image,
                              QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
@@ -285,8 +296,9 @@ void BoardWidget::paintElement(QPainter& p, ElementId id, const Element& e) {
 
 void BoardWidget::paintPicture(QPainter& p, const Element& e, const QRectF& box) {
     if (e.picture) {
-        const QPixmap pm = pictures_.scaled(board_.assetOf(e.picture), box.size(), targetRatio(p));
-        if (!pm.isNull()) p.drawPixmap(box.topLeft(), pm);
+        const qreal ratio = targetRatio(p);
+        placed_.draw(p, pictures_.scaled(board_.assetOf(e.picture), box.size(), ratio),
+                     box.topLeft(), ratio);
     }
     if (e.border) {
         // One logical pixel, inside the box like a control's own border.

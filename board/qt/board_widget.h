@@ -11,6 +11,7 @@
 
 #include "board/board_view.h"
 #include "board/qt/label_text.h"
+#include "board/qt/placed_pictures.h"
 
 namespace sorayu {
 
@@ -55,6 +56,7 @@ class BoardWidget final : public QWidget {
     std::array<QRectF, kElementCount> lastRects_{};
     std::array<QRect, kElementCount> paintRects_{};  // during a paint: where each repaints
     std::array<LabelText, kElementCount> labelTexts_{};
+    PlacedPictures placed_;
     // The background on show, in the screen's format at the device's pixels.
     struct ShownBackground {
         AssetId asset;

@@ -116,13 +116,15 @@ void LabelText::drawOutlined(QPainter& p, const Element& e, QPointF at, qreal ra
         o.image.fill(Qt::transparent);
         o.image.setDevicePixelRatio(ratio);
         QPainter q(&o.image);
-        q.setRenderHints(p.renderHints());
+        q.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         q.setPen(toColor(e.fore));
         line.draw(&q, phase / ratio);
         o.ratio = ratio;
         o.devicePhase = phase;
         o.fore = e.fore;
     }
+    // On whole device pixels by construction: a plain blit, never a filtered one.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(origin / ratio, kept->image);
 }
 
