@@ -9,10 +9,12 @@
 // play resumes from where it stood, as after a pause. Nothing is skipped inside the
 // played span. Time that passes while nothing is planned (no timer on) is free.
 //
-// Frame rule: the driver wakes at most once a screen frame (kFrameMs). A tick due
-// sooner after the last wake waits for the next frame and runs then, at its own
-// virtual time, with any others that fell due meanwhile: the parade moves every
-// 10 ms, and a face painted a hundred times a second costs frames no screen shows.
+// Frame rule: the driver wakes at most once a frame (kFrameMs). A tick due sooner
+// after the last wake waits for the next frame and runs then, at its own virtual
+// time, with any others that fell due meanwhile. The reels step every 30 ms, the
+// fastest motion the face has besides the parade, which moves every 10 ms: a face
+// painted a hundred times a second costs far more than the parade gains from it,
+// and each painted frame has a fixed cost in the window system whatever it shows.
 
 #include <algorithm>
 #include <cstdint>
@@ -23,8 +25,9 @@
 namespace sorayu {
 
 inline constexpr std::int64_t kMaxCatchUpMs = 250;
-// One frame of a 60 Hz screen, the commonest and the slowest a desktop runs at.
-inline constexpr std::int64_t kFrameMs = 16;
+// Below the reels' 30 ms step, so a reel step woken a few ms late does not push the
+// next one back; the parade then shows every third of its steps, at the reels' pace.
+inline constexpr std::int64_t kFrameMs = 25;
 
 class ClockFollower {
   public:

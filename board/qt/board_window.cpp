@@ -123,12 +123,18 @@ QPushButton* BoardWindow::button(ElementId e) const {
 }
 
 void BoardWindow::syncButtons() {
-    for (ElementId e : {el::Start, el::End, el::Command1}) {
-        QPushButton* b = button(e);
-        const Element& model = machine_.board.element(e);
+    const ElementId buttons[] = {el::Start, el::End, el::Command1};
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        const Element& model = machine_.board.element(buttons[i]);
+        Shown& shown = shown_[i];
+        if (shown.synced && shown.enabled == model.enabled && shown.visible == model.visible &&
+            shown.caption == model.caption)
+            continue;
+        QPushButton* b = button(buttons[i]);
         b->setEnabled(model.enabled);
         b->setVisible(model.visible);
         b->setText(toQString(model.caption));
+        shown = Shown{model.enabled, model.visible, model.caption, true};
     }
 }
 

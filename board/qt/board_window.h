@@ -4,7 +4,9 @@
 
 #include <QUrl>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <string>
 
 #include "board/element_id.h"
 
@@ -47,6 +49,15 @@ class BoardWindow final : public QWidget {
     QPushButton* start_;
     QPushButton* end_;
     QPushButton* homePage_;
+    // What each button was last given, so a frame that changed none of them
+    // converts no caption and asks Qt nothing.
+    struct Shown {
+        bool enabled = false;
+        bool visible = false;
+        std::string caption;
+        bool synced = false;
+    };
+    std::array<Shown, 3> shown_{};
 };
 
 // The window's client size at 96 dpi.

@@ -134,30 +134,39 @@ QImage PictureStore::decode(AssetId a) const {
 }
 
 PictureStore::PictureStore(const QString& root, qreal ratio) : ratio_(ratio > 0.0 ? ratio : 1.0) {
+    // The backgrounds' files are only copied and their headers read: quick.
     for (std::size_t i = 0; i < kAssetPaths.size(); ++i) {
         const AssetId a{static_cast<std::uint8_t>(i)};
-        if (isScene(a))
-            encoded_[sceneIndex(a)] = readEncoded(root, a);
-        else if (!isLate(a))
-            images_[i] = read(root, a);
+        if (isScene(a)) encoded_[sceneIndex(a)] = readEncoded(root, a);
     }
-    // Each late slot is written once by the task and read only after waiting for it.
-    // The task runs on Qt's own pool, so the picture conversions inside it run on
-    // its thread alone instead of waiting for further pool threads.
+    // Every picture is decoded on a worker, the ones the window opens with first,
+    // while this thread builds the window and the display maps it; the first paint
+    // waits for those alone. Each slot is written once by the task and read only
+    // after waiting for its part. The task runs on Qt's own pool, so the picture
+    // conversions inside it run on its thread alone instead of waiting for
+    // further pool threads.
+    auto first = std::make_shared<std::promise<void>>();
     auto done = std::make_shared<std::promise<void>>();
+    firstPictures_ = first->get_future();
     latePictures_ = done->get_future();
-    QThreadPool::globalInstance()->start([this, root, done] {
-        for (std::size_t i = 0; i < kAssetPaths.size(); ++i) {
-            const AssetId a{static_cast<std::uint8_t>(i)};
-            if (stopReading_.load(std::memory_order_relaxed)) break;
-            if (!isScene(a) && isLate(a)) images_[i] = read(root, a);
-        }
+    QThreadPool::globalInstance()->start([this, root, first, done] {
+        auto readAll = [&](bool late) {
+            for (std::size_t i = 0; i < kAssetPaths.size(); ++i) {
+                const AssetId a{static_cast<std::uint8_t>(i)};
+                if (stopReading_.load(std::memory_order_relaxed)) return;
+                if (!isScene(a) && isLate(a) == late) images_[i] = read(root, a);
+            }
+        };
+        readAll(false);
+        first->set_value();
+        readAll(true);
         done->set_value();
     });
 }
 
 PictureStore::~PictureStore() {
     stopReading_.store(true, std::memory_order_relaxed);
+    if (firstPictures_.valid()) firstPictures_.wait();
     if (latePictures_.valid()) latePictures_.wait();
 }
 
@@ -167,11 +176,12 @@ bool PictureStore::allRead() const {
 }
 
 bool PictureStore::isLate(AssetId a) const {
-    // Only the symbols the window shows as it opens are read before it shows.
+    // The symbols the window shows as it opens are read first.
     return !(a == symbolAsset(1) || a == symbolAsset(2) || a == symbolAsset(3));
 }
 
 const QImage& PictureStore::held(AssetId a) const {
+    if (firstPictures_.valid()) firstPictures_.get();
     if (isLate(a) && latePictures_.valid()) latePictures_.get();
     return images_[a.index];
 }

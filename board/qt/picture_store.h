@@ -26,10 +26,10 @@ class PictureStore {
     // for a screen of device pixel ratio `ratio`: above 1 the twice-the-pixels
     // variants (`name@2x`) where there are any. A missing or unreadable file is
     // reported once on stderr and is never drawn; a missing 2x variant falls back
-    // to the 1x file. What the window shows as it opens (the first background,
-    // symbols 1 to 3) is read before this returns; everything else is read on a
-    // worker meanwhile, so the window shows sooner, and a picture asked for early
-    // is waited for.
+    // to the 1x file. The backgrounds' files are read before this returns; the
+    // other pictures are read on a worker, the symbols the window opens with
+    // (1 to 3) first, while the window is built and shown. A picture asked for
+    // before it is read is waited for.
     explicit PictureStore(const QString& root = QStringLiteral(":/assets"),
                           qreal ratio = primaryScreenRatio());
     ~PictureStore();
@@ -93,7 +93,8 @@ class PictureStore {
     std::array<QImage, kAssetPaths.size()> images_;  // all but the backgrounds
     std::array<Encoded, kSceneCount> encoded_;       // the backgrounds, by scene index
     QHash<Key, QPixmap> cache_;
-    mutable std::future<void> latePictures_;  // the pictures still being read
+    mutable std::future<void> firstPictures_;  // the ones the window opens with
+    mutable std::future<void> latePictures_;   // all the others
     // Set when the store goes away first: the worker stops after the picture in
     // hand, so closing the window soon after it opens does not wait for them all.
     std::atomic<bool> stopReading_{false};

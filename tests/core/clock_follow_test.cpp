@@ -69,11 +69,11 @@ TEST(ClockFollower, WakesWhenATickFallsDueButNotWithinAFrameOfTheLastWake) {
         std::int64_t wake;
     };
     const Case cases[] = {
-        {1500, 0, 1500},                // far off: exactly when due
-        {1016, 1000, 1016},             // exactly a frame later
-        {1010, 1000, 1000 + kFrameMs},  // the parade's next step: waits for the frame
-        {990, 1000, 1000 + kFrameMs},   // already due (woken late): still a frame on
-        {0, -kFrameMs, 0},              // the first wake is never held back
+        {1500, 0, 1500},                           // far off: exactly when due
+        {1000 + kFrameMs, 1000, 1000 + kFrameMs},  // exactly a frame later
+        {1010, 1000, 1000 + kFrameMs},             // the parade's next step: waits for the frame
+        {990, 1000, 1000 + kFrameMs},              // already due (woken late): still a frame on
+        {0, -kFrameMs, 0},                         // the first wake is never held back
     };
     for (const Case& c : cases) {
         const ClockFollower f;
