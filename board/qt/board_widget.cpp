@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "board/face_design.h"
+#include "board/qt/control_border.h"
 #include "board/qt/label_text.h"
 #include "board/qt/picture_store.h"
 #include "board/qt/qt_convert.h"
@@ -38,10 +39,9 @@ qreal targetRatio(QPainter& p) {
 // at a fractional position, any picture at a fractional ratio). On whole device
 // pixels it changes no pixel, yet it sends the blit down the raster engine's
 // filtered span path, and a large blit across its thread pool.
-void filterIfBetweenPixels(QPainter& p, QPointF logical, qreal ratio) {
-    const QPointF device = logical * ratio;
-    p.setRenderHint(QPainter::SmoothPixmapTransform,
-                    device.x() != std::round(device.x()) || device.y() != std::round(device.y()));
+void filterIfBetweenPixels(QPainter& p, const QRectF& logical, qreal ratio) {
+    const QRectF device(logical.topLeft() * ratio, logical.size() * ratio);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, device != device.toAlignedRect().toRectF());
 }
 
 // The region's rects joined again where QRegion cut one dirty rect into bands
@@ -228,7 +228,7 @@ void BoardWidget::paintLayers(QPainter& p, const QRect& r, bool background, std:
                 covered = part;
             for (const QRect& face : QRegion(r).subtracted(covered))
                 p.fillRect(face, toColor(kButtonFace));
-            filterIfBetweenPixels(p, part.topLeft(), ratio);
+            filterIfBetweenPixels(p, QRectF(part), ratio);
             if (!image.isNull() && !part.isEmpty())
                 p.drawPixmap(QRectF(part), image,
                              QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
@@ -300,18 +300,7 @@ void BoardWidget::paintPicture(QPainter& p, const Element& e, const QRectF& box)
         placed_.draw(p, pictures_.scaled(board_.assetOf(e.picture), box.size(), ratio),
                      box.topLeft(), ratio);
     }
-    if (e.border) {
-        // One logical pixel, inside the box like a control's own border.
-        QPen pen(Qt::black);
-        pen.setWidthF(1.0);
-        pen.setJoinStyle(Qt::MiterJoin);
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
-        p.restore();
-    }
+    if (e.border) paintControlBorder(p, box, targetRatio(p));
 }
 
 void BoardWidget::paintLabel(QPainter& p, ElementId id, const Element& e, const QRectF& box) {
