@@ -1,7 +1,8 @@
 #pragma once
 // Pictures drawn once at the fraction of a device pixel where the face places
-// them. The face is laid out in twips, so a reel symbol sits two thirds of a
-// pixel off the pixel grid and a parade picture moves in steps of 8⅔ pixels.
+// them. The face is laid out in twips, so a stopped reel's grown symbol sits two
+// thirds of a pixel off the pixel grid and a parade picture moves in steps of
+// 8⅔ pixels.
 // Drawn there directly, every frame filters every pixel of the picture again
 // (and hands a large one to Qt's thread pool); drawn once into an image that
 // starts on a whole device pixel, each frame is a plain copy of the same pixels.
