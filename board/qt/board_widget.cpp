@@ -39,9 +39,13 @@ qreal targetRatio(QPainter& p) {
 // at a fractional position, any picture at a fractional ratio). On whole device
 // pixels it changes no pixel, yet it sends the blit down the raster engine's
 // filtered span path, and a large blit across its thread pool.
-void filterIfBetweenPixels(QPainter& p, const QRectF& logical, qreal ratio) {
+bool onDevicePixels(const QRectF& logical, qreal ratio) {
     const QRectF device(logical.topLeft() * ratio, logical.size() * ratio);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, device != device.toAlignedRect().toRectF());
+    return device == device.toAlignedRect().toRectF();
+}
+
+void filterIfBetweenPixels(QPainter& p, const QRectF& logical, qreal ratio) {
+    p.setRenderHint(QPainter::SmoothPixmapTransform, !onDevicePixels(logical, ratio));
 }
 
 // The region's rects joined again where QRegion cut one dirty rect into bands
@@ -195,10 +199,7 @@ std::optional<std::pair<std::size_t, QRect>> BoardWidget::opaqueCover(const QRec
         const QRectF box = toRectF(e.geo);
         // Only a box on whole device pixels hides all it covers; elsewhere its
         // edge pixels blend with what lies below.
-        const QRectF device(box.topLeft() * ratio, box.size() * ratio);
-        if (box.isEmpty() || box != box.toAlignedRect().toRectF() ||
-            device != device.toAlignedRect().toRectF())
-            continue;
+        if (box.isEmpty() || !onDevicePixels(box, 1.0) || !onDevicePixels(box, ratio)) continue;
         const QRect covered = box.toRect().intersected(r);
         if (covered.isEmpty()) continue;
         if (best &&

@@ -126,15 +126,13 @@ void BoardWindow::syncButtons() {
     const ElementId buttons[] = {el::Start, el::End, el::Command1};
     for (std::size_t i = 0; i < std::size(buttons); ++i) {
         const Element& model = machine_.board.element(buttons[i]);
-        Shown& shown = shown_[i];
-        if (shown.synced && shown.enabled == model.enabled && shown.visible == model.visible &&
-            shown.caption == model.caption)
-            continue;
+        Shown now{model.enabled, model.visible, model.caption};
+        if (shown_[i] == now) continue;
         QPushButton* b = button(buttons[i]);
-        b->setEnabled(model.enabled);
-        b->setVisible(model.visible);
-        b->setText(toQString(model.caption));
-        shown = Shown{model.enabled, model.visible, model.caption, true};
+        b->setEnabled(now.enabled);
+        b->setVisible(now.visible);
+        b->setText(toQString(now.caption));
+        shown_[i] = std::move(now);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "board/element_id.h"
@@ -52,12 +53,12 @@ class BoardWindow final : public QWidget {
     // What each button was last given, so a frame that changed none of them
     // converts no caption and asks Qt nothing.
     struct Shown {
-        bool enabled = false;
-        bool visible = false;
+        bool enabled;
+        bool visible;
         std::string caption;
-        bool synced = false;
+        friend bool operator==(const Shown&, const Shown&) = default;
     };
-    std::array<Shown, 3> shown_{};
+    std::array<std::optional<Shown>, 3> shown_{};  // empty until first given
 };
 
 // The window's client size at 96 dpi.
