@@ -148,6 +148,15 @@ TEST_P(CaptionsOnScene, EveryCaptionReachesItsContrastInEveryColourItTakes) {
     b.takeBackground(el::Image1(scene));
     const QImage ground = renderFace(b, store, ratio);
 
+    // The face as a player sees it on this background, for a person to look at.
+    BoardView shown = playedFace();
+    shown.takeBackground(el::Image1(scene));
+    QDir().mkpath(QStringLiteral(SORAYU_GRAB_DIR));
+    renderFace(shown, store, ratio)
+        .save(QStringLiteral(SORAYU_GRAB_DIR "/captions_on_image1_%1_at%2x.png")
+                  .arg(scene, 2, 10, QLatin1Char('0'))
+                  .arg(ratio));
+
     const auto& captions = facedCaptions();
     for (std::size_t i = 0; i < captions.size(); ++i) {
         for (Rgb colour : captions[i].colours) {

@@ -35,10 +35,10 @@ function reached(values, share) {
  * Figures for every scene at 1x and 2x: the share of glyph pixels that must reach a caption's
  * need, and rows of { scene, scale, caption, group, colour, figure, need }.
  */
-export function measureCaptions(scenes) {
+export function measureCaptions(scenes, scales = [1, 2]) {
   const { share, captions } = captionNeeds();
   const rows = [];
-  for (const scale of [1, 2]) {
+  for (const scale of scales) {
     const map = raw(glyphMapPath(scale), 'gray');
     // Each caption's glyph pixels as offsets into the map.
     const pixels = captions.map(() => []);
