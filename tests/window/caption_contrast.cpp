@@ -92,6 +92,9 @@ BoardView playedFace() {
 
 QImage glyphMap(PictureStore& store, qreal dpr) {
     BoardView b = playedFace();
+    // On the plain button face: text is blended with gamma, so its edge pixels would
+    // otherwise move with the background under them.
+    b.takeBackground(el::Label1);
     paintCaptions(b, {255, 255, 255});
     const QImage white = renderFace(b, store, dpr);
     paintCaptions(b, {0, 0, 0});

@@ -35,7 +35,8 @@ BoardView playedFace();
 
 // Which caption each device pixel is a glyph pixel of (caption index + 1; 0 for
 // none), as 8-bit grey. A glyph pixel is one the caption's text covers at least
-// half: found by painting every caption once in white and once in black.
+// half: found by painting every caption once in white and once in black, on the
+// plain button face rather than a background.
 QImage glyphMap(PictureStore& store, qreal dpr);
 
 // WCAG 2 relative luminance of an sRGB colour, and the contrast ratio of two.
