@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "board/board_cells.h"
 #include "board/face_design.h"
 #include "board/qt/qt_convert.h"
 #include "window_fixture.h"
@@ -31,13 +32,17 @@ std::vector<Caption> makeCaptions() {
     };
     // Small light text on the foreground: light yellow needs 4.5:1; the light red
     // re-lottery row cannot reach that on any ground light yellow also reads on.
-    for (int i = 0; i < 24; ++i) {
-        const bool relottery = i == 22 || i == 23;
-        add("Date1(" + std::to_string(i) + ")", el::Date1(i), relottery ? "board red" : "board",
-            own(el::Date1(i)), relottery ? 3.0 : 4.5);
+    for (int i = 0; i < kBoardCellCount; ++i) {
+        const auto row =
+            std::find_if(kBoardCells.begin(), kBoardCells.end(),
+                         [i](const BoardCell& b) { return b.caption == i || b.value == i; });
+        const BoardTone tone = row->tone;
+        const char* group = tone == BoardTone::Premium     ? "premium"
+                            : tone == BoardTone::ReLottery ? "board red"
+                                                           : "board";
+        add("Date1(" + std::to_string(i) + ")", el::Date1(i), group, own(el::Date1(i)),
+            tone == BoardTone::Plain ? 4.5 : 3.0);
     }
-    for (int i = 24; i < 28; ++i)
-        add("Date1(" + std::to_string(i) + ")", el::Date1(i), "premium", own(el::Date1(i)), 3.0);
     for (int i = 0; i < 3; ++i)
         add("Siyou(" + std::to_string(i) + ")", el::Siyou(i), "spec", own(el::Siyou(i)), 3.0);
     add("Kaku", el::Kaku, "kakuhen", own(el::Kaku), 3.0);
@@ -82,10 +87,8 @@ const std::vector<Caption>& facedCaptions() {
 
 BoardView playedFace() {
     BoardView b;
-    for (const Caption& c : facedCaptions()) {
-        // Value cells are the ones the design fills with "0".
-        if (b.caption(c.id) == "0") b.setCaption(c.id, kWideValue);
-    }
+    for (const BoardCell& cell : kBoardCells)
+        b.setCaption(el::Date1(cell.value), kWideValue);
     b.setVisible(el::Kaku, true);
     return b;
 }

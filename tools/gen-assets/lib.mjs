@@ -215,8 +215,8 @@ export function writeSvg(name, svg) {
 }
 
 /**
- * kind: 'rgba' PNG, 'opaque' PNG (no alpha channel) or 'jpg'. `shape(rgb, w, h)`, for a JPEG,
- * changes the rendered pixels (8-bit RGB) in place before they are compressed.
+ * kind: 'rgba' PNG, 'opaque' PNG (no alpha channel) or 'jpg'. `shape(rgb)`, for a JPEG, changes
+ * the rendered pixels (w x h, 8-bit RGB) in place before they are compressed.
  */
 export function render(svg, outRel, w, h, kind = 'rgba', shape = null) {
   const out = join(ROOT, outRel);
@@ -237,7 +237,7 @@ export function render(svg, outRel, w, h, kind = 'rgba', shape = null) {
   let source = [tmpPng, '-alpha', 'off'], input;
   if (shape) {
     input = execFileSync(CONVERT, [tmpPng, '-alpha', 'off', '-depth', '8', 'rgb:-'], { maxBuffer: 1 << 26 });
-    shape(input, w, h);
+    shape(input);
     source = ['-size', `${w}x${h}`, '-depth', '8', 'rgb:-'];
   }
   execFileSync(CONVERT, [...source, ...common, '-sampling-factor', '4:2:0', '-quality', '88', out], { input });
