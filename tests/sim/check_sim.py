@@ -61,7 +61,10 @@ def board_invariants():
     check(one["game_ms"] >= 1500 + 3300 + 1500, "one spin ends before its stops and next start")
 
 
-VALUE_CELLS = set(range(10, 20)) | {21, 23, 25, 27}
+# The caption beside each value cell on the face.
+CAPTION_OF_VALUE = {10: 0, 11: 7, 12: 8, 13: 9, 14: 1, 15: 2, 16: 3, 17: 4, 18: 5, 19: 6,
+                    21: 20, 23: 22, 25: 24, 27: 26}
+VALUE_CELLS = set(CAPTION_OF_VALUE)
 
 
 def stops_before_next_spin():
@@ -144,10 +147,34 @@ PINNED = {
 }
 
 
+def cell_name(i):
+    """A board cell by index, a value cell with its caption."""
+    if i in CAPTION_OF_VALUE:
+        return f"board[{i}] ({PINNED['board'][CAPTION_OF_VALUE[i]]})"
+    return f"board[{i}]"
+
+
+def differences(got, want, where):
+    """Each leaf of `got` that is not the pinned one, named by where it stands."""
+    if isinstance(want, dict) and isinstance(got, dict):
+        return [d for key in want for d in differences(got.get(key), want[key], f"{where}.{key}")]
+    if isinstance(want, list) and isinstance(got, list) and len(got) == len(want):
+        return [f"{cell_name(i) if where == 'board' else f'{where}[{i}]'}: {g!r}, pinned {w!r}"
+                for i, (g, w) in enumerate(zip(got, want)) if g != w]
+    return [] if got == want else [f"{where}: {got!r}, pinned {want!r}"]
+
+
 def pinned():
     r = report("--spins", "500", "--seed", "42")
-    for key, want in PINNED.items():
-        check(r[key] == want, f"{key}: {r[key]!r}, pinned {want!r}")
+    wrong = [d for key, want in PINNED.items() for d in differences(r.get(key), want, key)]
+    check(not wrong, "seed 42, 500 spins differs from the pinned run:\n  " + "\n  ".join(wrong))
+
+
+def check_unflagged(out, where):
+    """No row of a text report is marked as beyond the alarm; the message shows them."""
+    flagged = [line.strip() for line in out.splitlines()
+               if "<<< beyond 4σ" in line or "<<< rejected at 4σ" in line]
+    check(not flagged, f"{where}: rows beyond 4σ of their theory:\n  " + "\n  ".join(flagged))
 
 
 def text_report():
@@ -157,13 +184,13 @@ def text_report():
                  "1/60.48", "晴れ予告 super", "1/9 = 11.1 %", "1/3 = 33.3 %", "はまり",
                  "415", "500 はまり", "盤面表記", "outside 4σ"]:
         check(part in out, f"the report lacks {part}")
-    check("beyond 4σ" not in out, "a rate of a seeded run is beyond 4σ")
+    check_unflagged(out, "--spins 20000 --seed 3")
     # Short runs: the kakuhen share once ignored that kakuhen spins come in runs and
     # flagged half of these seeds.
     for spins, seeds in [("3000", range(1, 13)), ("9000", range(1, 13))]:
         for seed in seeds:
             out = run("--spins", spins, "--seed", str(seed)).stdout
-            check("beyond 4σ" not in out, f"--spins {spins} --seed {seed} is flagged")
+            check_unflagged(out, f"--spins {spins} --seed {seed}")
             check("points per spin" in out and " - " not in out.split("points per spin")[1][:60],
                   f"--spins {spins}: points per spin without an interval")
     # One spin: nothing measured is printed as if it were.
