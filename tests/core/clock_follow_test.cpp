@@ -75,9 +75,10 @@ TEST(ClockFollower, WakesWhenATickFallsDueButNotWithinAFrameOfTheLastWake) {
         {1500, 0, 1500},                           // far off: exactly when due
         {1000 + kFrameMs, 1000, 1000 + kFrameMs},  // exactly a frame later
         {1010, 1000, 1000 + kFrameMs},             // the parade's next step: waits for the frame
-        {1000 + kReelStepMs, 1000, 1000 + kReelStepMs},  // the reels' next step: never held back
         {990, 1000, 1000 + kFrameMs},              // already due (woken late): still a frame on
         {0, -kFrameMs, 0},                         // the first wake is never held back
+        // The reels' next step is never held back by the frame.
+        {1000 + kReelStepMs, 1000, 1000 + kReelStepMs},
     };
     for (const Case& c : cases) {
         const ClockFollower f;
@@ -142,9 +143,8 @@ TEST(FramePacing, ChangesWhenTicksAreShownNeverWhichRunOrAtWhatVirtualTime) {
     const DrivenPlay every = drive(false);
     const DrivenPlay paced = drive(true);
     ASSERT_GT(every.ticks.size(), 10000u);
-    EXPECT_TRUE(paced.ticks == every.ticks)
-        << "the paced run played other ticks or times up to " << kPlayMs << " ms; "
-        << firstDifference(paced, every);
+    EXPECT_TRUE(paced.ticks == every.ticks) << "the paced run played other ticks or times up to "
+                                            << kPlayMs << " ms; " << firstDifference(paced, every);
     EXPECT_GE(paced.closestWakes, kFrameMs);
     EXPECT_LT(every.closestWakes, kFrameMs) << "play has no ticks closer than a frame";
     // Ticks closer than a frame were played together, so the face painted less often.
