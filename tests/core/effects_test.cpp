@@ -145,7 +145,7 @@ TEST(Notices, PremiumRainShowsRainCountsOnceAtTwoSecondsAndBringsTheSunsBack) {
     const BoardView& b = s.m->board;
     // At open each sun holds its own copy of its file, so the file is what tells them apart.
     for (const SunPictures& p : kSunPictures)
-        EXPECT_EQ(b.assetOf(b.element(el::Sun(p.sun)).picture), hreAsset(p.hre))
+        EXPECT_TRUE(b.assetOf(b.element(el::Sun(p.sun)).picture) == hreAsset(p.hre))
             << "Sun(" << p.sun << ") at open, wanted Hre(" << p.hre << ")'s picture";
     reachAndDecide(s, 7, kReachHits);
     s.expect({draw::emblem(0), draw::presentation(2)});
