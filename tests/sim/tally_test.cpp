@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 
+#include "case_name.h"
 #include "run.h"
 #include "stats.h"
 #include "tally.h"
@@ -50,6 +52,10 @@ const Merge kMerges[] = {
     {"FirstRunWithoutChains", {400, 400, 400, {}}, {400, 90, 0, {5}}, 400, 400, 5, 1},
 };
 
+void PrintTo(const Merge& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MergedRuns : public ::testing::TestWithParam<Merge> {};
 
 TEST_P(MergedRuns, KeepTheLongestDroughtAndChainAndTheFirstRunsCurrentDrought) {
@@ -68,8 +74,7 @@ TEST_P(MergedRuns, KeepTheLongestDroughtAndChainAndTheFirstRunsCurrentDrought) {
     EXPECT_EQ(histogramTotal(t.streaks), c.chains) << "complete chains add up";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MergedRuns, ::testing::ValuesIn(kMerges),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, MergedRuns, ::testing::ValuesIn(kMerges), test::CaseName{});
 
 // The simulator's runs on several threads are merged by the same code, in seed order.
 TEST(MergedRuns, OfTheSimulatorsThreadsAreTheirSeparateRunsMerged) {
