@@ -82,7 +82,8 @@ TEST(ClockFollower, WakesWhenATickFallsDueButNotWithinAFrameOfTheLastWake) {
     };
     for (const Case& c : cases) {
         const ClockFollower f;
-        EXPECT_EQ(f.wakeFor(c.due, c.lastWake), c.wake) << c.due << " after " << c.lastWake;
+        EXPECT_EQ(f.wakeFor(c.due, c.lastWake), c.wake)
+            << "a tick due at " << c.due << " ms, the last wake at " << c.lastWake << " ms";
     }
 }
 
