@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,10 @@ struct PinnedRun {
     std::uint64_t spins;
     std::uint64_t digest;  // of the trace text, "1500 Timer8\n", "3200 draw 14 7\n", ...
 };
+
+void PrintTo(const PinnedRun& run, std::ostream* os) {
+    *os << run.name;
+}
 
 class PinnedPlay : public ::testing::TestWithParam<PinnedRun> {};
 
