@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "board/qt/clock_driver.h"
 #include "flow/clock_follow.h"
