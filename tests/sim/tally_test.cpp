@@ -11,7 +11,6 @@
 #include "case_name.h"
 #include "run.h"
 #include "stats.h"
-#include "tally.h"
 
 namespace sorayu::sim {
 namespace {
