@@ -5,11 +5,11 @@
 # the same way; Debian 12's dpkg predates -fstack-clash-protection and
 # -fcf-protection, which later releases add.
 
+# Programs are position-independent by the compiler's own default, as Debian's
+# compilers build them and dpkg-buildflags leaves it. Forcing it through CMake would
+# compile the core library as -fPIC, whose interposable calls the compiler may not
+# inline: the simulator ran measurably slower so. The package test checks for PIE.
 include(CheckCXXCompilerFlag)
-include(CheckPIESupported)
-
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-check_pie_supported(LANGUAGES CXX)
 
 add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
 # Each is a no-op or an error on some targets (-fcf-protection is x86 only).
