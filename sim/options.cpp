@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include <charconv>
+#include <filesystem>
 
 namespace sorayu::sim {
 
@@ -9,6 +10,7 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: sorayu-sim [--spins N] [--seed S] [--jobs J] [--json] [--trace FILE] [--hits FILE]\n"
     "                  [--plots DIR]\n"
+    "       sorayu-sim --merge FILE... [--json] [--plots DIR]\n"
     "       sorayu-sim --help | --version\n"
     "\n"
     "  --spins N     play N spins to their end, 1 to 100000000000 (default 100000)\n"
@@ -18,6 +20,7 @@ constexpr std::string_view kUsage =
     "  --trace FILE  every tick and draw, one a line (- for stdout)\n"
     "  --hits FILE   大当たり履歴: one CSV line per hit (- for stdout)\n"
     "  --plots DIR   write slump.svg, spins-to-hit.svg and streaks.svg into DIR\n"
+    "  --merge F...  report the --json reports F... as one run of them all (no seed twice)\n"
     "  --help        this text\n"
     "  --version     the version\n"
     "\n"
@@ -50,6 +53,7 @@ Parsed parseArgs(std::span<const std::string_view> args) {
         p.error = std::move(message);
         return p;
     };
+    bool seenPlay = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
         std::optional<std::string_view> attached;  // --name=value
@@ -70,7 +74,14 @@ Parsed parseArgs(std::span<const std::string_view> args) {
                 return fail(std::string(arg) + " needs a value");
             }
             if (value.empty()) return fail(std::string(arg) + " needs a value");
+            // Most likely a forgotten value before the next option.
+            if (value.starts_with("--")) {
+                return fail(std::string(arg) + " needs a value, not the option '" +
+                            std::string(value) + "' (write a file so named as ./" +
+                            std::string(value) + ")");
+            }
         }
+        if (arg == "--spins" || arg == "--seed" || arg == "--jobs") seenPlay = true;
         if (arg == "--spins") {
             const auto n = wholeNumber(value);
             if ((n && *n > kMaxSpins) || (!n && allDigits(value))) {
@@ -102,6 +113,8 @@ Parsed parseArgs(std::span<const std::string_view> args) {
             p.options.hits = std::string(value);
         } else if (arg == "--plots") {
             p.options.plots = std::string(value);
+        } else if (arg == "--merge") {
+            p.options.merge = true;
         } else if (arg == "--json") {
             p.options.json = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -111,7 +124,19 @@ Parsed parseArgs(std::span<const std::string_view> args) {
         } else if (arg.starts_with("-")) {
             return fail("unknown option '" + std::string(arg) + "'");
         } else {
-            return fail("unexpected argument '" + std::string(arg) + "'");
+            p.options.shards.emplace_back(arg);
+        }
+    }
+    if (!p.options.merge && !p.options.shards.empty())
+        return fail("unexpected argument '" + p.options.shards.front() + "'");
+    if (p.options.merge) {
+        if (p.options.shards.empty()) return fail("--merge needs the files to merge");
+        // What a merge reports is in the shards: the options that choose play or
+        // follow one run have nothing to act on.
+        for (const auto& [given, name] : {std::pair{seenPlay, "--spins, --seed and --jobs"},
+                                          std::pair{p.options.trace.has_value(), "--trace"},
+                                          std::pair{p.options.hits.has_value(), "--hits"}}) {
+            if (given) return fail(std::string(name) + " cannot be used with --merge");
         }
     }
     if (p.options.trace && p.options.jobs > 1) {
@@ -128,6 +153,11 @@ Parsed parseArgs(std::span<const std::string_view> args) {
     }
     if (p.options.hits == "-" && p.options.trace == "-") {
         return fail("--hits - and --trace - would both write to stdout");
+    }
+    if (p.options.hits && p.options.trace &&
+        std::filesystem::path(*p.options.hits).lexically_normal() ==
+            std::filesystem::path(*p.options.trace).lexically_normal()) {
+        return fail("--trace and --hits name the same file " + *p.options.trace);
     }
     return p;
 }

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sorayu::sim {
 
@@ -17,6 +18,8 @@ struct Options {
     std::optional<std::string> trace;  // a file, or "-" for stdout
     std::optional<std::string> plots;  // a folder
     std::optional<std::string> hits;   // a CSV file, or "-" for stdout
+    bool merge = false;
+    std::vector<std::string> shards;  // the --json reports to merge
     bool help = false;
     bool version = false;
 };
