@@ -8,14 +8,15 @@ namespace sorayu::sim {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: sorayu-sim [--spins N] [--seed S] [--jobs J] [--json] [--trace FILE] [--hits FILE]\n"
-    "                  [--plots DIR]\n"
+    "usage: sorayu-sim [--spins N] [--seed S] [--jobs J | --shard I] [--json] [--trace FILE]\n"
+    "                  [--hits FILE] [--plots DIR]\n"
     "       sorayu-sim --merge FILE... [--json] [--plots DIR]\n"
     "       sorayu-sim --help | --version\n"
     "\n"
     "  --spins N     play N spins to their end, 1 to 100000000000 (default 100000)\n"
     "  --seed S      seed of the draws, 0 to 18446744073709551615 (default: from the clock)\n"
     "  --jobs J      J runs with seeds S, S+1, ... on J threads, ceil(N/J) spins each\n"
+    "  --shard I     shard I (from 0) of the study seeded S: plays seed S+I, as --jobs would\n"
     "  --json        one JSON object on stdout instead of the report\n"
     "  --trace FILE  every tick and draw, one a line (- for stdout)\n"
     "  --hits FILE   大当たり履歴: one CSV line per hit (- for stdout)\n"
@@ -62,7 +63,8 @@ Parsed parseArgs(std::span<const std::string_view> args) {
             arg = arg.substr(0, eq);
         }
         const bool takesValue = arg == "--spins" || arg == "--seed" || arg == "--jobs" ||
-                                arg == "--trace" || arg == "--plots" || arg == "--hits";
+                                arg == "--shard" || arg == "--trace" || arg == "--plots" ||
+                                arg == "--hits";
         if (attached && !takesValue) return fail(std::string(arg) + " takes no value");
         std::string_view value;
         if (takesValue) {
@@ -81,7 +83,8 @@ Parsed parseArgs(std::span<const std::string_view> args) {
                             std::string(value) + ")");
             }
         }
-        if (arg == "--spins" || arg == "--seed" || arg == "--jobs") seenPlay = true;
+        if (arg == "--spins" || arg == "--seed" || arg == "--jobs" || arg == "--shard")
+            seenPlay = true;
         if (arg == "--spins") {
             const auto n = wholeNumber(value);
             if ((n && *n > kMaxSpins) || (!n && allDigits(value))) {
@@ -107,6 +110,13 @@ Parsed parseArgs(std::span<const std::string_view> args) {
                             ", not '" + std::string(value) + "'");
             }
             p.options.jobs = static_cast<unsigned>(*j);
+        } else if (arg == "--shard") {
+            const auto index = wholeNumber(value);
+            if (!index) {
+                return fail("--shard wants a whole number from 0 to 18446744073709551615, not '" +
+                            std::string(value) + "'");
+            }
+            p.options.shard = *index;
         } else if (arg == "--trace") {
             p.options.trace = std::string(value);
         } else if (arg == "--hits") {
@@ -133,11 +143,19 @@ Parsed parseArgs(std::span<const std::string_view> args) {
         if (p.options.shards.empty()) return fail("--merge needs the files to merge");
         // What a merge reports is in the shards: the options that choose play or
         // follow one run have nothing to act on.
-        for (const auto& [given, name] : {std::pair{seenPlay, "--spins, --seed and --jobs"},
-                                          std::pair{p.options.trace.has_value(), "--trace"},
-                                          std::pair{p.options.hits.has_value(), "--hits"}}) {
+        for (const auto& [given, name] :
+             {std::pair{seenPlay, "--spins, --seed, --jobs and --shard"},
+              std::pair{p.options.trace.has_value(), "--trace"},
+              std::pair{p.options.hits.has_value(), "--hits"}}) {
             if (given) return fail(std::string(name) + " cannot be used with --merge");
         }
+    }
+    if (p.options.shard && !p.options.seed) {
+        // Shards of clock seeds could overlap unseen; a study names its seed.
+        return fail("--shard needs --seed: shard I of a study plays seed S+I");
+    }
+    if (p.options.shard && p.options.jobs > 1) {
+        return fail("--shard is one run of a study: it cannot be used with --jobs above 1");
     }
     if (p.options.trace && p.options.jobs > 1) {
         return fail("--trace follows one run: it cannot be used with --jobs above 1");

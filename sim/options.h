@@ -14,6 +14,7 @@ struct Options {
     std::uint64_t spins = 100000;
     std::optional<std::uint64_t> seed;  // none: taken from the clock
     unsigned jobs = 1;
+    std::optional<std::uint64_t> shard;  // this run is shard I of the study: seed S + I
     bool json = false;
     std::optional<std::string> trace;  // a file, or "-" for stdout
     std::optional<std::string> plots;  // a folder
