@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     }
     holdClosedStandardStreams();
     if (o.merge) return merge(o);
-    // Shard I plays the seed run I of `--jobs` plays, wrapping past the top alike.
+    // Shard I plays the seed that run I of --jobs plays, wrapping past the top alike.
     const std::uint64_t seed = o.seed ? *o.seed + o.shard.value_or(0) : seedFromClock();
 
     // Every place the run writes to is checked before play, with the system's reason.
