@@ -26,8 +26,16 @@ cmp <(wall < "$dir/merged.txt") <(wall < "$dir/one.txt") ||
 status=0
 "$script" --shards 0 --spins 10 --seed 1 --sim "$sim" 2> "$dir/err" || status=$?
 [ "$status" -eq 2 ] && head -1 "$dir/err" | grep -q -- "--shards" || fail "--shards 0: $status"
+# A simulator whose second shard fails, as a host going down would.
+cat > "$dir/flaky" <<FLAKY
+#!/bin/sh
+case " \$* " in *" --shard 1 "*) exit 3 ;; esac
+exec "$sim" "\$@"
+FLAKY
+chmod +x "$dir/flaky"
 status=0
-"$script" --shards 2 --spins 10 --seed 1 --sim false --out "$dir/bad" > "$dir/out" 2>&1 ||
-    status=$?
-[ "$status" -eq 1 ] && [ ! -e "$dir/bad/shard-0.json" ] || fail "a failing simulator: $status"
+"$script" --shards 2 --spins 10 --seed 1 --sim "$dir/flaky" --out "$dir/bad" > "$dir/out" \
+    2> "$dir/err" || status=$?
+[ "$status" -eq 1 ] && [ ! -s "$dir/out" ] && grep -q "a shard failed" "$dir/err" ||
+    fail "a failing shard: exit $status, $(cat "$dir/err")"
 echo "scale_out: ok"
