@@ -38,7 +38,22 @@ void field(std::string& out, std::string_view key, N value, bool comma = true) {
     if (comma) out += ", ";
 }
 
-void modeObject(std::string& out, const ModeTally& m) {
+// A list of whole numbers under `key`.
+template <class Range>
+void list(std::string& out, std::string_view key, const Range& values, bool comma = true) {
+    quoted(out, key);
+    out += ": [";
+    bool first = true;
+    for (const auto v : values) {
+        if (!first) out += ", ";
+        first = false;
+        out += std::to_string(v);
+    }
+    out += comma ? "], " : "]";
+}
+
+// A mode's counts; in full, with the counts by presentation and the histogram too.
+void modeObject(std::string& out, const ModeTally& m, bool full = false) {
     out += '{';
     field(out, "spins", m.spins);
     field(out, "reaches", m.reaches);
@@ -46,7 +61,14 @@ void modeObject(std::string& out, const ModeTally& m) {
     field(out, "kakuhen_hits", m.kakuhenHits);
     field(out, "re_lotteries", m.reLotteries);
     field(out, "premium_emblems", m.premiumEmblems);
-    field(out, "premium_rains", m.premiumRains, false);
+    field(out, "premium_rains", m.premiumRains, full);
+    if (full) {
+        list(out, "hit_shows", m.hitShows);
+        list(out, "miss_shows", m.missShows);
+        list(out, "notice_reaches", m.noticeReaches);
+        list(out, "notice_hits", m.noticeHits);
+        list(out, "spins_to_hit", m.spinsToHit, false);
+    }
     out += '}';
 }
 
@@ -128,37 +150,6 @@ void tables(std::string& out, const std::vector<ReportTable>& all) {
     out += '}';
 }
 
-// A list of whole numbers under `key`.
-template <class Range>
-void list(std::string& out, std::string_view key, const Range& values, bool comma = true) {
-    quoted(out, key);
-    out += ": [";
-    bool first = true;
-    for (const auto v : values) {
-        if (!first) out += ", ";
-        first = false;
-        out += std::to_string(v);
-    }
-    out += comma ? "], " : "]";
-}
-
-void fullMode(std::string& out, const ModeTally& m) {
-    out += '{';
-    field(out, "spins", m.spins);
-    field(out, "reaches", m.reaches);
-    field(out, "hits", m.hits);
-    field(out, "kakuhen_hits", m.kakuhenHits);
-    field(out, "re_lotteries", m.reLotteries);
-    field(out, "premium_emblems", m.premiumEmblems);
-    field(out, "premium_rains", m.premiumRains);
-    list(out, "hit_shows", m.hitShows);
-    list(out, "miss_shows", m.missShows);
-    list(out, "notice_reaches", m.noticeReaches);
-    list(out, "notice_hits", m.noticeHits);
-    list(out, "spins_to_hit", m.spinsToHit, false);
-    out += '}';
-}
-
 // Everything a merge needs beyond the keys above: each count in full, the runs
 // counted, the first run's slump columns, and what wrote them.
 void shard(std::string& out, const Tally& t) {
@@ -177,9 +168,9 @@ void shard(std::string& out, const Tally& t) {
     list(out, "values", t.values);
     quoted(out, "modes");
     out += ": [";
-    fullMode(out, t.mode[kNormal]);
+    modeObject(out, t.mode[kNormal], true);
     out += ", ";
-    fullMode(out, t.mode[kKakuhen]);
+    modeObject(out, t.mode[kKakuhen], true);
     out += "], ";
     list(out, "streaks", t.streaks);
     out += "\"slump\": {";
