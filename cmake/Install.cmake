@@ -66,6 +66,12 @@ install(CODE "
   cmake_path(ABSOLUTE_PATH SORAYU_GAME_PATH BASE_DIRECTORY \"\${CMAKE_INSTALL_PREFIX}\")
   configure_file([[${_sorayu_desktop_in}]] [[${_sorayu_desktop}]] @ONLY)")
 
+# The script that plays a study of sorayu-sim in shards through GNU parallel
+if(TARGET sorayu-sim)
+  install(PROGRAMS ${CMAKE_CURRENT_SOURCE_DIR}/sim/scale-out.sh DESTINATION ${CMAKE_INSTALL_BINDIR}
+          RENAME sorayu-sim-scale-out)
+endif()
+
 # Desktop entry and AppStream metadata
 install(FILES ${_sorayu_desktop} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES ${SORAYU_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
@@ -157,6 +163,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # qt6-wayland: Qt's Wayland platform, so a Wayland session (GNOME on Debian 12)
 # runs the program as a native client instead of through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
+# sorayu-sim-scale-out runs its shards through GNU parallel.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "parallel")
 
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/" "/build-[^/]*/" "/node_modules/")

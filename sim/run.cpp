@@ -66,6 +66,7 @@ Tally runOne(const RunConfig& config) {
     if (trace) trace->flush();
 
     tally.spins = done;
+    tally.runs = {{config.seed, done}};
     tally.gameMs = m.now();
     for (int c = 0; c < kBoardCellCount; ++c) {
         const auto i = static_cast<std::size_t>(c);

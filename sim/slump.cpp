@@ -1,5 +1,7 @@
 #include "slump.h"
 
+#include <utility>
+
 namespace sorayu::sim {
 
 SlumpSeries::SlumpSeries(std::uint64_t spins)
@@ -7,6 +9,9 @@ SlumpSeries::SlumpSeries(std::uint64_t spins)
     if (perColumn_ == 0) perColumn_ = 1;
     columns_.reserve(kColumns);
 }
+
+SlumpSeries::SlumpSeries(std::uint64_t spins, std::int64_t last, std::vector<SlumpColumn> columns)
+    : spins_(spins), last_(last), columns_(std::move(columns)) {}
 
 void SlumpSeries::add(std::int64_t points) {
     const std::uint64_t spin = ++spins_;

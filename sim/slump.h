@@ -19,6 +19,8 @@ class SlumpSeries {
 
     SlumpSeries() = default;
     explicit SlumpSeries(std::uint64_t spins);  // the spins the run will play
+    // A series read back as it was written out: its spins, last value and columns.
+    SlumpSeries(std::uint64_t spins, std::int64_t last, std::vector<SlumpColumn> columns);
 
     void add(std::int64_t points);  // after each spin
     const std::vector<SlumpColumn>& columns() const { return columns_; }

@@ -52,7 +52,7 @@ void Tally::add(const Tally& o) {
                 std::to_string(values[static_cast<std::size_t>(c)]);
     }
     longestDrought = std::max(longestDrought, o.longestDrought);
-    runs += o.runs;
+    runs.insert(runs.end(), o.runs.begin(), o.runs.end());
     addArray(ticks, o.ticks);
     mode[0].add(o.mode[0]);
     mode[1].add(o.mode[1]);

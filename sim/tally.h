@@ -47,6 +47,12 @@ struct ModeTally {
     void add(const ModeTally& o);
 };
 
+// A run's seed and length: what a merge checks so that no play counts twice.
+struct RunId {
+    std::uint64_t seed = 0;
+    std::uint64_t spins = 0;
+};
+
 struct Tally {
     std::uint64_t seed = 0;
     std::uint64_t spins = 0;
@@ -57,7 +63,7 @@ struct Tally {
     // drought of any run (finished stretches and the current one alike).
     std::uint64_t currentDrought = 0;
     std::uint64_t longestDrought = 0;
-    unsigned runs = 1;
+    std::vector<RunId> runs;  // every run counted, the first first
     std::array<std::uint64_t, kTimerCount> ticks{};
     std::array<ModeTally, 2> mode;
     std::uint64_t draws = 0;

@@ -19,6 +19,8 @@ packages=(
   qt6-wayland weston python3-pyatspi at-spi2-core
   # the picture generator (tools/gen-assets) renders its SVG with rsvg-convert
   librsvg2-bin
+  # the simulator's study in shards (sim/scale-out.sh) and its test
+  parallel
   # desktop integration checks; the package's checks (lintian, and hardening-check
   # from devscripts); a clean root for tools/check-deb.sh
   desktop-file-utils appstream lintian devscripts debootstrap

@@ -113,6 +113,8 @@ done
 if [ -x "$root/usr/bin/sorayu-sim" ]; then
     out=$("$root/usr/bin/sorayu-sim" --version) || fail "packaged sorayu-sim --version failed"
     [ "$out" = "sorayu-sim $version" ] || fail "packaged sorayu-sim says '$out'"
+    "$root/usr/bin/sorayu-sim-scale-out" --help | grep -q "^usage: sorayu-sim-scale-out" ||
+        fail "packaged sorayu-sim-scale-out --help failed"
 fi
 for f in "$root"/usr/share/man/man*/*.gz "$root"/usr/share/doc/sorayu/*.gz; do
     [ -e "$f" ] && { gzip -t "$f" || fail "${f#"$root"} is not valid gzip"; }
