@@ -24,6 +24,7 @@
 namespace {
 
 using namespace sorayu::sim;
+using sorayu::Tally;
 
 std::uint64_t seedFromClock() {
     std::uint64_t s =

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "stats.h"
-#include "tally.h"
+#include "counter/tally.h"
 
 namespace sorayu::sim {
 

@@ -11,7 +11,7 @@
 
 #include "flow/intervals.h"
 #include "flow/machine.h"
-#include "spin_watch.h"
+#include "counter/spin_watch.h"
 #include "trace_writer.h"
 
 namespace sorayu::sim {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "mode_chain.h"
-#include "tally.h"
+#include "counter/tally.h"
 
 namespace sorayu::sim {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "flow/draw.h"
-#include "slump.h"
+#include "counter/slump.h"
 
 namespace sorayu::sim {
 namespace {

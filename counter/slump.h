@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace sorayu::sim {
+namespace sorayu {
 
 struct SlumpColumn {
     std::uint64_t lowAt = 0, highAt = 0;  // spin numbers, from 1
@@ -32,4 +32,4 @@ class SlumpSeries {
     std::vector<SlumpColumn> columns_;
 };
 
-}  // namespace sorayu::sim
+}  // namespace sorayu

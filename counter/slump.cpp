@@ -1,6 +1,6 @@
-#include "slump.h"
+#include "counter/slump.h"
 
-namespace sorayu::sim {
+namespace sorayu {
 
 SlumpSeries::SlumpSeries(std::uint64_t spins)
     : perColumn_(spins / kColumns + (spins % kColumns != 0 ? 1 : 0)) {
@@ -26,4 +26,4 @@ void SlumpSeries::add(std::int64_t points) {
     }
 }
 
-}  // namespace sorayu::sim
+}  // namespace sorayu

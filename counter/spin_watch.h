@@ -6,10 +6,10 @@
 #include <cstdint>
 
 #include "flow/machine.h"
-#include "hit_log.h"
-#include "tally.h"
+#include "counter/hit_log.h"
+#include "counter/tally.h"
 
-namespace sorayu::sim {
+namespace sorayu {
 
 class SpinWatch {
   public:
@@ -45,4 +45,4 @@ class SpinWatch {
     std::uint64_t spinsClosed_ = 0;
 };
 
-}  // namespace sorayu::sim
+}  // namespace sorayu

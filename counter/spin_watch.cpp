@@ -1,10 +1,10 @@
-#include "spin_watch.h"
+#include "counter/spin_watch.h"
 
 #include <algorithm>
 
 #include "flow/scoreboard.h"
 
-namespace sorayu::sim {
+namespace sorayu {
 
 namespace {
 using T = TimerId;
@@ -119,4 +119,4 @@ void SpinWatch::countHit(ModeTally& mt, HitShow show, bool kakuhenHit, bool reLo
     }
 }
 
-}  // namespace sorayu::sim
+}  // namespace sorayu

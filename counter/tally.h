@@ -9,9 +9,9 @@
 #include "board/element_id.h"
 #include "flow/scoreboard.h"
 #include "flow/timer_id.h"
-#include "slump.h"
+#include "counter/slump.h"
 
-namespace sorayu::sim {
+namespace sorayu {
 
 // How a hit is staged, in the order of the hit draw's ranges.
 enum class HitShow : std::uint8_t {
@@ -88,4 +88,4 @@ void addCount(std::vector<std::uint64_t>& histogram, std::size_t at, std::uint64
 
 bool isValueCell(int cell);
 
-}  // namespace sorayu::sim
+}  // namespace sorayu

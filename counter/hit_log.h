@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "tally.h"
+#include "counter/tally.h"
 
-namespace sorayu::sim {
+namespace sorayu {
 
 struct HitRecord {
     std::uint64_t spin = 0;       // from 1
@@ -30,4 +30,4 @@ class HitLog {
 
 const char* hitShowToken(HitShow s);
 
-}  // namespace sorayu::sim
+}  // namespace sorayu

@@ -1,8 +1,8 @@
-#include "tally.h"
+#include "counter/tally.h"
 
 #include <algorithm>
 
-namespace sorayu::sim {
+namespace sorayu {
 
 namespace {
 
@@ -64,4 +64,4 @@ void Tally::add(const Tally& o) {
     addHistogram(streaks, o.streaks);
 }
 
-}  // namespace sorayu::sim
+}  // namespace sorayu
