@@ -5,9 +5,9 @@
 #include <bitset>
 #include <cstdint>
 
-#include "flow/machine.h"
 #include "counter/hit_log.h"
 #include "counter/tally.h"
+#include "flow/machine.h"
 
 namespace sorayu {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "board/element_id.h"
+#include "counter/slump.h"
 #include "flow/scoreboard.h"
 #include "flow/timer_id.h"
-#include "counter/slump.h"
 
 namespace sorayu {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "stats.h"
 #include "counter/tally.h"
+#include "stats.h"
 
 namespace sorayu::sim {
 

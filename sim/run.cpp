@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
+#include "counter/spin_watch.h"
 #include "flow/intervals.h"
 #include "flow/machine.h"
-#include "counter/spin_watch.h"
 #include "trace_writer.h"
 
 namespace sorayu::sim {

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "mode_chain.h"
 #include "counter/tally.h"
+#include "mode_chain.h"
 
 namespace sorayu::sim {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "flow/draw.h"
 #include "counter/slump.h"
+#include "flow/draw.h"
 
 namespace sorayu::sim {
 namespace {
