@@ -82,6 +82,8 @@ struct Tally {
     // its current drought and its slump series.
     void add(const Tally& o);
     std::uint64_t hits() const { return mode[0].hits + mode[1].hits; }
+    // The longest finished stretch of spins up to a hit, that hit not counted.
+    std::uint64_t longestFinishedDrought() const;
 };
 
 void addCount(std::vector<std::uint64_t>& histogram, std::size_t at, std::uint64_t n = 1);

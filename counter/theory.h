@@ -4,10 +4,10 @@
 #include <array>
 #include <cstdint>
 
+#include "counter/mode_chain.h"
 #include "counter/tally.h"
-#include "mode_chain.h"
 
-namespace sorayu::sim {
+namespace sorayu {
 
 struct Fraction {
     std::int64_t num = 0;
@@ -67,4 +67,4 @@ double spinsToHitAtLeast(Mode m, std::uint64_t spins);
 std::uint64_t spinsToHitQuantile(Mode m, double q);
 
 }  // namespace theory
-}  // namespace sorayu::sim
+}  // namespace sorayu
