@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "counter/theory.h"
 #include "report_tables.h"
 #include "run.h"
 #include "stats.h"
-#include "theory.h"
 
 namespace sorayu::sim {
 namespace {
