@@ -16,6 +16,9 @@ namespace sorayu {
 
 namespace {
 
+constexpr int kWidthPx = 500;
+constexpr int kHeightPx = 720;
+
 const char* const kHistoryHeads[CounterWindow::kHistoryColumns] = {"回",   "回転数",   "種別",
                                                                    "演出", "連チャン", "時刻"};
 
@@ -131,6 +134,8 @@ CounterWindow::CounterWindow(const DataCounter& counter, std::array<QString, 2> 
     graph_ = new SlumpGraph(this);
     column->addWidget(graph_, 1);
     redraw();
+    // Wide enough for the history's longest words and a readable graph.
+    resize(sizeHint().expandedTo(QSize(kWidthPx, kHeightPx)));
 }
 
 QLabel* CounterWindow::addFigure(QGridLayout* grid, int row, int column, const QString& caption) {
