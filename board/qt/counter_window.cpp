@@ -100,16 +100,13 @@ CounterWindow::CounterWindow(const DataCounter& counter, std::array<QString, 2> 
         oddsGrid->addWidget(label(modeNames[m], "", this), row, 0);
         measuredOdds_[m] = label(QStringLiteral("-"), "value", this);
         measuredOdds_[m]->setObjectName(modeNames[m] + QStringLiteral(" 実測"));
-        measuredOdds_[m]->setAccessibleName(modeNames[m] + QStringLiteral(" 実測"));
         oddsGrid->addWidget(measuredOdds_[m], row, 1);
         QLabel* exact =
             label(QString::fromStdString(exactOddsText(theory::hitPerSpin(m))), "", this);
         exact->setObjectName(modeNames[m] + QStringLiteral(" 理論"));
-        exact->setAccessibleName(exact->objectName());
         oddsGrid->addWidget(exact, row, 2);
         QLabel* printed = label(printedOdds[m], "", this);
         printed->setObjectName(modeNames[m] + QStringLiteral(" 盤面表記"));
-        printed->setAccessibleName(printed->objectName());
         oddsGrid->addWidget(printed, row, 3);
     }
     column->addLayout(oddsGrid);
@@ -123,7 +120,6 @@ CounterWindow::CounterWindow(const DataCounter& counter, std::array<QString, 2> 
     for (int r = 0; r < kHistoryRows; ++r) {
         for (int c = 0; c < kHistoryColumns; ++c) {
             QLabel* cell = label(QString(), c == 1 ? "value" : "", this);
-            cell->setAccessibleName(QString::fromUtf8(kHistoryHeads[c]));
             historyGrid->addWidget(cell, r + 1, c);
             history_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = cell;
         }
@@ -139,10 +135,12 @@ CounterWindow::CounterWindow(const DataCounter& counter, std::array<QString, 2> 
 }
 
 QLabel* CounterWindow::addFigure(QGridLayout* grid, int row, int column, const QString& caption) {
-    grid->addWidget(label(caption, "", this), row, column);
+    QLabel* captionLabel = label(caption, "", this);
+    grid->addWidget(captionLabel, row, column);
+    // The value's own text is what the accessibility tree reads; the caption labels it.
     QLabel* value = label(QString(), "value", this);
     value->setObjectName(caption);
-    value->setAccessibleName(caption);
+    captionLabel->setBuddy(value);
     grid->addWidget(value, row, column + 1);
     return value;
 }
@@ -161,7 +159,10 @@ void CounterWindow::follow(bool counterChanged) {
 
 void CounterWindow::redraw() {
     const CounterFigures f = counter_.figures();
-    sinceHit_->display(QString::number(static_cast<qulonglong>(f.sinceHit)));
+    const QString sinceHit = number(f.sinceHit);
+    sinceHit_->display(sinceHit);
+    // Qt's tree has no value for large digits: the number goes in their description.
+    sinceHit_->setAccessibleDescription(sinceHit);
     spins_->setText(number(f.spins));
     hits_->setText(QStringLiteral("%1  (確変 %2 / 通常 %3)")
                        .arg(number(f.hits), number(f.kakuhenHits), number(f.normalHits())));

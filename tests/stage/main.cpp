@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr std::uint64_t kSeed = 20240229;
-
 int usage() {
     std::fputs(
         "usage: sorayu-stage opened|playing|parade|super|kakuhen|counter [--play] [--counter]\n",
@@ -52,7 +50,7 @@ int main(int argc, char** argv) {
         return usage();
 
     sorayu::installFontSubstitutes();
-    auto source = std::make_unique<sorayu::stage::StageSource>(*stage, kSeed);
+    auto source = std::make_unique<sorayu::stage::StageSource>(*stage, sorayu::stage::kStageSeed);
     const sorayu::stage::StageSource& plan = *source;
     sorayu::Machine machine(std::move(source));
     // The counter watches from the first tick, on the stage's own clock of day.

@@ -21,6 +21,9 @@ enum class Stage : std::uint8_t { Opened, Playing, Parade, Super, Kakuhen, Count
 inline constexpr Stage kAllStages[] = {Stage::Opened, Stage::Playing, Stage::Parade,
                                        Stage::Super,  Stage::Kakuhen, Stage::Counter};
 
+// The seed of the draws a stage makes freely, in sorayu-stage and the window tests.
+inline constexpr std::uint64_t kStageSeed = 20240229;
+
 // The counter stage: this many spins of seeded play, begun at 10:00 local time on
 // the day below, so its history and its times are always the same.
 inline constexpr std::uint64_t kCounterSpins = 600;
