@@ -18,7 +18,6 @@ class FaceMenu final : public QObject {
 
     // Adds an item; its shortcut also works wherever the action is added to a window.
     void add(QAction* action);
-    QMenu* menu() const { return menu_; }
     // Shows the menu at a point of the face.
     void popup(const QPoint& atFace);
 
