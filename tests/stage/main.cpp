@@ -1,5 +1,5 @@
 // sorayu-stage: the real window over a machine driven to a named moment of play,
-// for screenshots and measurements. Test-only; the game itself takes no arguments.
+// for screenshots and measurements. Test-only; the game itself takes none of these.
 //
 //   sorayu-stage opened|playing|parade|super|kakuhen|counter [--play] [--counter]
 //
