@@ -16,16 +16,24 @@ else()
   string(REGEX REPLACE "/+$" "" _sorayu_home "${SORAYU_HOMEPAGE_URL}")
   set(SORAYU_SCREENSHOT_SOURCE "${_sorayu_home}/screenshot.png")
 endif()
-# Software centres lay out the screenshot by its declared size: take it from the
+# The data counter's screenshot is published beside it.
+string(REGEX REPLACE "/[^/]+$" "/counter.png" SORAYU_COUNTER_SCREENSHOT_SOURCE
+       "${SORAYU_SCREENSHOT_SOURCE}")
+# Software centres lay out a screenshot by its declared size: take it from the
 # PNG header (width and height are the big-endian words at bytes 16 and 20).
-set(_sorayu_screenshot ${CMAKE_CURRENT_SOURCE_DIR}/docs/screenshot.png)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_sorayu_screenshot})
-file(READ ${_sorayu_screenshot} _png_header LIMIT 24 HEX)
-if(NOT _png_header MATCHES "^89504e470d0a1a0a0000000d49484452(........)(........)$")
-  message(FATAL_ERROR "docs/screenshot.png is not a PNG")
-endif()
-math(EXPR SORAYU_SCREENSHOT_WIDTH "0x${CMAKE_MATCH_1}")
-math(EXPR SORAYU_SCREENSHOT_HEIGHT "0x${CMAKE_MATCH_2}")
+function(sorayu_png_size file prefix)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  file(READ ${file} _png_header LIMIT 24 HEX)
+  if(NOT _png_header MATCHES "^89504e470d0a1a0a0000000d49484452(........)(........)$")
+    message(FATAL_ERROR "${file} is not a PNG")
+  endif()
+  math(EXPR _w "0x${CMAKE_MATCH_1}")
+  math(EXPR _h "0x${CMAKE_MATCH_2}")
+  set(${prefix}_WIDTH ${_w} PARENT_SCOPE)
+  set(${prefix}_HEIGHT ${_h} PARENT_SCOPE)
+endfunction()
+sorayu_png_size(${CMAKE_CURRENT_SOURCE_DIR}/docs/screenshot.png SORAYU_SCREENSHOT)
+sorayu_png_size(${CMAKE_CURRENT_SOURCE_DIR}/docs/counter.png SORAYU_COUNTER_SCREENSHOT)
 set(SORAYU_MAINTAINER "The Sorayu developers <maintainers@sorayu.example.org>" CACHE STRING
     "Maintainer field of the Debian package")
 set(SORAYU_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/sorayu)

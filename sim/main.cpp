@@ -25,6 +25,7 @@
 namespace {
 
 using namespace sorayu::sim;
+using sorayu::Tally;
 
 std::uint64_t seedFromClock() {
     std::uint64_t s =

@@ -9,11 +9,11 @@
 #include <cstring>
 #include <filesystem>
 
-#include "mode_chain.h"
+#include "counter/mode_chain.h"
+#include "counter/theory.h"
 #include "report_tables.h"
 #include "stats.h"
 #include "svg_chart.h"
-#include "theory.h"
 
 namespace sorayu::sim {
 

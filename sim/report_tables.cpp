@@ -4,9 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "counter/counter_text.h"
+#include "counter/mode_chain.h"
+#include "counter/theory.h"
 #include "flow/scoreboard.h"
-#include "mode_chain.h"
-#include "theory.h"
 
 namespace sorayu::sim {
 
@@ -148,12 +149,6 @@ std::string signedCount(std::int64_t v) {
 }
 
 }  // namespace
-
-std::string oddsText(double p) {
-    if (!(p > 0)) return "0";
-    const double x = 1 / p;
-    return "1/" + format(x >= 1000 ? "%.0f" : (x >= 100 ? "%.1f" : "%.2f"), x);
-}
 
 std::string styled(double v, Style s) {
     switch (s) {

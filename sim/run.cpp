@@ -9,9 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include "counter/hit_log.h"
+#include "counter/spin_watch.h"
 #include "flow/intervals.h"
 #include "flow/machine.h"
-#include "spin_watch.h"
 #include "trace_writer.h"
 
 namespace sorayu::sim {
@@ -38,7 +39,10 @@ Tally runOne(const RunConfig& config) {
     Machine m(std::make_unique<SeededSource>(config.seed));
     std::optional<HitLog> hits;
     if (config.hits != nullptr) hits.emplace(config.hits);
-    SpinWatch watch(m, tally, config.keepSlump ? config.spins : 0, hits ? &*hits : nullptr);
+    if (config.keepSlump) tally.slump = SlumpSeries(config.spins);
+    SpinWatch::HitSink onHit;
+    if (hits) onHit = [&hits](const HitRecord& h) { hits->add(h); };
+    SpinWatch watch(m, tally, config.keepSlump, std::move(onHit));
     std::optional<TraceWriter> trace;
     if (config.trace != nullptr) {
         trace.emplace(config.trace);

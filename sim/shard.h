@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "tally.h"
+#include "counter/tally.h"
 
 namespace sorayu::sim {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "theory.h"
+#include "counter/theory.h"
 
 namespace sorayu::sim {
 

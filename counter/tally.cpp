@@ -1,8 +1,8 @@
-#include "tally.h"
+#include "counter/tally.h"
 
 #include <algorithm>
 
-namespace sorayu::sim {
+namespace sorayu {
 
 namespace {
 
@@ -39,6 +39,14 @@ void ModeTally::add(const ModeTally& o) {
     addHistogram(spinsToHit, o.spinsToHit);
 }
 
+std::uint64_t Tally::longestFinishedDrought() const {
+    std::uint64_t longest = 0;
+    for (const ModeTally& mt : mode)
+        if (!mt.spinsToHit.empty())
+            longest = std::max<std::uint64_t>(longest, mt.spinsToHit.size() - 1);
+    return longest;
+}
+
 void Tally::add(const Tally& o) {
     spins += o.spins;
     gameMs += o.gameMs;
@@ -60,4 +68,4 @@ void Tally::add(const Tally& o) {
     addHistogram(streaks, o.streaks);
 }
 
-}  // namespace sorayu::sim
+}  // namespace sorayu

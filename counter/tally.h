@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "board/element_id.h"
+#include "counter/slump.h"
 #include "flow/draw_ranges.h"
 #include "flow/scoreboard.h"
 #include "flow/timer_id.h"
-#include "slump.h"
 
-namespace sorayu::sim {
+namespace sorayu {
 
 // Presentations whose reliability (hits among reaches showing them) the report gives.
 // WeatherSuper is the super reach a weather notice announces; Weather counts every
@@ -74,8 +74,10 @@ struct Tally {
     // its current drought and its slump series.
     void add(const Tally& o);
     std::uint64_t hits() const { return mode[0].hits + mode[1].hits; }
+    // The longest finished stretch of spins up to a hit, that hit not counted.
+    std::uint64_t longestFinishedDrought() const;
 };
 
 void addCount(std::vector<std::uint64_t>& histogram, std::size_t at, std::uint64_t n = 1);
 
-}  // namespace sorayu::sim
+}  // namespace sorayu
