@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+#include <functional>
 
 #include "board/face_design.h"
 #include "board/qt/board_widget.h"
@@ -334,6 +335,83 @@ TEST_F(WindowTest, CaptionsAndBackgroundChangedAfterTheyWereDrawnAreDrawnAsNew) 
     if (differing != 0) {
         saveGrab(drawnBefore, "caption_redrawn");
         saveGrab(neverSeen, "caption_fresh");
+    }
+}
+
+// Guards the kept backdrop (the background and every layer below the reels):
+// a face that showed each change of play on screen, one partial repaint at a
+// time, must paint what a face that never saw the earlier states paints. A layer
+// changed without marking the backdrop stale there would leave its old pixels.
+TEST_F(WindowTest, AFaceThatShowedEveryChangePaintsWhatAFreshFacePaints) {
+    BoardView& b = s.m->board;
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"the parade moved over the titles and a reel",
+         [&] {
+             for (int i = 0; i < 6; ++i) {
+                 b.setLeft(el::Gun(i), b.element(el::Gun(i)).geo.left - 130 * (i + 1));
+                 b.setLeft(el::Mei(i), b.element(el::Mei(i)).geo.left - 130 * (i + 1));
+             }
+         }},
+        {"the squares and the rainbow shown",
+         [&] {
+             b.setVisible(el::niji(0), true);
+             for (int i = 0; i < 3; ++i)
+                 b.setVisible(el::Waku2(i), true);
+         }},
+        {"the squares flashed and the rainbow turned",
+         [&] {
+             for (int i = 0; i < 3; ++i)
+                 b.setBackColor(el::Waku2(i), kLightPink);
+             b.takePicture(el::niji(0), el::niji(1));
+         }},
+        {"the centre reel pulsed between pixels",
+         [&] {
+             b.setGeometry(el::Waku(1), {4480, 3550, 1755, 1755});
+         }},
+        {"a title light and a counter changed",
+         [&] {
+             b.setForeColor(el::Tai(1), kLightCyan);
+             b.setCaption(el::Date1(10), "12");
+         }},
+        {"a sun moved behind the parade",
+         [&] {
+             b.setVisible(el::Sun(2), true);
+             b.setLeft(el::Sun(2), b.element(el::Gun(3)).geo.left);
+         }},
+        {"the squares and the rainbow hidden",
+         [&] {
+             b.setVisible(el::niji(0), false);
+             for (int i = 0; i < 3; ++i)
+                 b.setVisible(el::Waku2(i), false);
+         }},
+        {"the background changed", [&] { b.takeBackground(el::Image1(7)); }},
+    };
+    window->show();
+    QCoreApplication::processEvents();
+    // At a fractional ratio the face's last column or row may cover only part of
+    // a device pixel, and a grab leaves the rest of that pixel undefined.
+    const qreal ratio = window->face()->devicePixelRatioF();
+    const QRect whole(0, 0, static_cast<int>(window->face()->width() * ratio),
+                      static_cast<int>(window->face()->height() * ratio));
+    auto grabbed = [&](QWidget* face) {
+        return face->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(whole);
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        refresh();  // painted at once, only where the change was
+        const QImage shown = grabbed(window->face());
+        BoardWindow fresh(*s.m, pictures, QUrl(), {});
+        const QImage neverSeen = grabbed(fresh.face());
+        const int differing = differingPixels(shown, neverSeen);
+        EXPECT_EQ(differing, 0) << "after " << change.name;
+        if (differing != 0) {
+            saveGrab(shown, "backdrop_shown");
+            saveGrab(neverSeen, "backdrop_fresh");
+        }
     }
 }
 
