@@ -87,15 +87,6 @@ bool isPainted(const Element& e) {
     return e.visible && e.kind != ElementKind::Button;
 }
 
-// How many layers of the paint order the backdrop keeps: all below the reels.
-std::size_t keptLayers() {
-    const auto order = BoardView::paintOrder();
-    const auto reel = std::find_if(order.begin(), order.end(), [](ElementId id) {
-        return id == el::Waku(0) || id == el::Waku(1) || id == el::Waku(2);
-    });
-    return static_cast<std::size_t>(reel - order.begin());
-}
-
 }  // namespace
 
 BoardWidget::BoardWidget(const BoardView& board, PictureStore& pictures, QWidget* parent)
@@ -112,7 +103,7 @@ QRectF BoardWidget::paintedRect(ElementId e) const {
 
 void BoardWidget::rememberAll() {
     for (ElementId id : BoardView::paintOrder())
-        lastRects_[id.index] = backdropRects_[id.index] = paintedRect(id);
+        lastRects_[id.index] = paintedRect(id);
 }
 
 void BoardWidget::prepareScaledPictures() {
@@ -160,7 +151,6 @@ void BoardWidget::refresh(BoardView& board) {
     // Painted now rather than on a posted update: play calls this once a frame
     // from its timer, and a second trip round the event loop would only wake the
     // process again for the same frame.
-    forgetChangedBackdrop();
     if (board.backgroundDirty()) {
         rememberAll();
         repaint();
@@ -184,8 +174,6 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    // A change not yet refreshed (a grab right after one) is painted as it is.
-    forgetChangedBackdrop();
     // Where each element would repaint, worked out once for all the parts.
     for (ElementId id : BoardView::paintOrder()) {
         const Element& e = board_.element(id);
@@ -204,72 +192,26 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
 }
 
 void BoardWidget::paintPart(QPainter& p, const QRect& r) {
-    const qreal ratio = targetRatio(p);
-    // Below the reels, the backdrop has every pixel already, on whole device
-    // pixels; at a fractional ratio the parts do not end on them, and all is
-    // painted layer by layer.
-    const bool kept = onDevicePixels(QRectF(0, 0, 1, 1), ratio);
-    const std::size_t above = kept ? keptLayers() : 0;
-    // A spinning reel's part is almost all its own opaque symbol: what lies below
-    // it there would be painted only to be hidden, so it is painted in the thin
-    // rest of the part alone.
-    const auto cover = opaqueCover(r, ratio, above);
-    for (const QRect& rest : cover ? QRegion(r).subtracted(cover->second) : QRegion(r)) {
+    // A spinning reel's part is almost all its own opaque symbol: the background
+    // and whatever lies below it there would be painted only to be hidden, so
+    // they are painted in the thin rest of the part alone.
+    const auto cover = opaqueCover(r, targetRatio(p));
+    if (!cover) {
+        paintLayers(p, r, true, 0);
+        return;
+    }
+    for (const QRect& rest : QRegion(r).subtracted(cover->second)) {
         p.setClipRect(rest);
-        if (kept) {
-            updateBackdrop(rest, ratio);
-            PlacedPictures::copy(
-                p, QRectF(rest), backdrop_,
-                QRectF(QPointF(rest.topLeft()) * ratio, QSizeF(rest.size()) * ratio), ratio);
-        } else {
-            paintBackground(p, rest, ratio);
-        }
-        paintLayers(p, rest, above, BoardView::paintOrder().size());
+        paintLayers(p, rest, true, 0);
     }
-    if (cover) {
-        p.setClipRect(cover->second);
-        paintLayers(p, cover->second, cover->first, BoardView::paintOrder().size());
-    }
+    p.setClipRect(cover->second);
+    paintLayers(p, cover->second, false, cover->first);
 }
 
-void BoardWidget::forgetChangedBackdrop() {
-    if (board_.backgroundDirty()) backdropValid_ = QRegion();
-    const auto order = BoardView::paintOrder();
-    for (std::size_t i = 0; i < keptLayers(); ++i) {
-        const ElementId id = order[i];
-        if (!board_.dirty().test(id.index)) continue;
-        QRectF& kept = backdropRects_[id.index];
-        if (!kept.isEmpty()) backdropValid_ -= repaintRect(kept);
-        kept = paintedRect(id);
-        if (!kept.isEmpty()) backdropValid_ -= repaintRect(kept);
-    }
-}
-
-void BoardWidget::updateBackdrop(const QRect& r, qreal ratio) {
-    const QSize device = (QSizeF(size()) * ratio).toSize();
-    if (backdrop_.size() != device || backdrop_.devicePixelRatio() != ratio) {
-        backdrop_ = QPixmap(device);
-        backdrop_.setDevicePixelRatio(ratio);
-        backdropValid_ = QRegion();
-    }
-    const QRegion stale = QRegion(r).subtracted(backdropValid_);
-    if (stale.isEmpty()) return;
-    QPainter q(&backdrop_);
-    q.setRenderHint(QPainter::Antialiasing);
-    q.setRenderHint(QPainter::TextAntialiasing);
-    for (const QRect& part : coarseParts(stale)) {
-        q.setClipRect(part);
-        paintBackground(q, part, ratio);
-        paintLayers(q, part, 0, keptLayers());
-    }
-    backdropValid_ += stale;
-}
-
-std::optional<std::pair<std::size_t, QRect>> BoardWidget::opaqueCover(const QRect& r, qreal ratio,
-                                                                      std::size_t from) {
+std::optional<std::pair<std::size_t, QRect>> BoardWidget::opaqueCover(const QRect& r, qreal ratio) {
     const auto order = BoardView::paintOrder();
     std::optional<std::pair<std::size_t, QRect>> best;
-    for (std::size_t i = from; i < order.size(); ++i) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
         const Element& e = board_.element(order[i]);
         if (!isPainted(e)) continue;
         const QRectF box = toRectF(e.geo);
@@ -294,33 +236,34 @@ std::optional<std::pair<std::size_t, QRect>> BoardWidget::opaqueCover(const QRec
     return best;
 }
 
-void BoardWidget::paintBackground(QPainter& p, const QRect& r, qreal ratio) {
-    const PictureHandle bg = board_.background();
-    if (!bg) {
-        p.fillRect(r, toColor(kButtonFace));
-        return;
+void BoardWidget::paintLayers(QPainter& p, const QRect& r, bool background, std::size_t from) {
+    if (background) {
+        QRect covered;  // what the background hides of the button face below it
+        if (const PictureHandle bg = board_.background()) {
+            // Copied from the shown background held at the device's pixels in the
+            // screen's own format: a plain copy of each part, with no conversion or
+            // scaling of every pixel on every frame.
+            const qreal ratio = targetRatio(p);
+            const QPixmap& image = backgroundPixmap(board_.assetOf(bg), ratio);
+            const QRect target(QPoint(0, 0), image.deviceIndependentSize().toSize());
+            const QRect part = r.intersected(target);
+            // On whole device pixels the copy hides all it covers; otherwise its
+            // edges blend with the face below.
+            if (!image.isNull() && !image.hasAlphaChannel())
+                covered = coveredWhole(QRectF(part), ratio);
+            for (const QRect& face : QRegion(r).subtracted(covered))
+                p.fillRect(face, toColor(kButtonFace));
+            if (!image.isNull() && !part.isEmpty())
+                PlacedPictures::copy(
+                    p, QRectF(part), image,
+                    QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio), ratio);
+        } else {
+            p.fillRect(r, toColor(kButtonFace));
+        }
     }
-    // Copied from the shown background held at the device's pixels in the
-    // screen's own format: a plain copy of each part, with no conversion or
-    // scaling of every pixel.
-    const QPixmap& image = backgroundPixmap(board_.assetOf(bg), ratio);
-    const QRect target(QPoint(0, 0), image.deviceIndependentSize().toSize());
-    const QRect part = r.intersected(target);
-    // On whole device pixels the copy hides all it covers; otherwise its edges
-    // blend with the button face below.
-    QRect covered;
-    if (!image.isNull() && !image.hasAlphaChannel()) covered = coveredWhole(QRectF(part), ratio);
-    for (const QRect& face : QRegion(r).subtracted(covered))
-        p.fillRect(face, toColor(kButtonFace));
-    if (!image.isNull() && !part.isEmpty())
-        PlacedPictures::copy(p, QRectF(part), image,
-                             QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio),
-                             ratio);
-}
 
-void BoardWidget::paintLayers(QPainter& p, const QRect& r, std::size_t from, std::size_t to) {
     const auto order = BoardView::paintOrder();
-    for (std::size_t i = from; i < to; ++i) {
+    for (std::size_t i = from; i < order.size(); ++i) {
         const ElementId id = order[i];
         if (!r.intersects(paintRects_[id.index])) continue;
         paintElement(p, id, board_.element(id));

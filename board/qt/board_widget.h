@@ -4,7 +4,6 @@
 
 #include <QPixmap>
 #include <QRectF>
-#include <QRegion>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -38,19 +37,12 @@ class BoardWidget final : public QWidget {
 
   private:
     void paintPart(QPainter& p, const QRect& r);
-    // The button face and the background inside `r`, the painter's clip.
-    void paintBackground(QPainter& p, const QRect& r, qreal ratio);
-    // The elements from place `from` to `to` of the paint order, inside `r`,
-    // which is the painter's clip.
-    void paintLayers(QPainter& p, const QRect& r, std::size_t from, std::size_t to);
-    // The place in the paint order, from `from` on, of the opaque element that
-    // covers most of `r`, and the part of `r` it covers; nothing below it shows there.
-    std::optional<std::pair<std::size_t, QRect>> opaqueCover(const QRect& r, qreal ratio,
-                                                             std::size_t from);
-    // Marks the backdrop stale wherever a layer it keeps changed since it was drawn.
-    void forgetChangedBackdrop();
-    // Draws the backdrop again where it is stale inside `r`.
-    void updateBackdrop(const QRect& r, qreal ratio);
+    // Paints the background (when asked) and the elements from place `from` of
+    // the paint order on, inside `r`, which is the painter's clip.
+    void paintLayers(QPainter& p, const QRect& r, bool background, std::size_t from);
+    // The place in the paint order of the opaque picture that covers most of `r`
+    // and the part of `r` it covers; nothing below it shows there.
+    std::optional<std::pair<std::size_t, QRect>> opaqueCover(const QRect& r, qreal ratio);
     const QPixmap& backgroundPixmap(AssetId a, qreal ratio);
     void paintElement(QPainter& p, ElementId id, const Element& e);
     void paintPicture(QPainter& p, const Element& e, const QRectF& box);
@@ -73,13 +65,6 @@ class BoardWidget final : public QWidget {
     };
     std::optional<ShownBackground> shownBackground_;
     QPixmap backgroundPixmap_;
-    // The background and every layer below the reels, at the device's pixels: the
-    // scenery, the titles and the board change seldom, while the reels and the
-    // parade above them move every frame. Where it is current, and where each
-    // layer it keeps was when drawn into it.
-    QPixmap backdrop_;
-    QRegion backdropValid_;
-    std::array<QRectF, kElementCount> backdropRects_{};
 };
 
 }  // namespace sorayu

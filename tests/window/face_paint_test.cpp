@@ -338,11 +338,11 @@ TEST_F(WindowTest, CaptionsAndBackgroundChangedAfterTheyWereDrawnAreDrawnAsNew) 
     }
 }
 
-// Guards the kept backdrop (the background and every layer below the reels):
-// a face that showed each change of play on screen, one partial repaint at a
-// time, must paint what a face that never saw the earlier states paints. A layer
-// changed without marking the backdrop stale there would leave its old pixels.
-TEST_F(WindowTest, AFaceThatShowedEveryChangePaintsWhatAFreshFacePaints) {
+// Guards the partial repaint and what it skips below an opaque element: after
+// each change of play shown on screen, one partial repaint at a time, the screen
+// must hold what painting the whole face again gives. A rect left out of a
+// repaint, or a layer wrongly taken as hidden, would leave old pixels.
+TEST_F(WindowTest, EveryChangeShownInPartsLeavesWhatAWholePaintGives) {
     BoardView& b = s.m->board;
     struct Change {
         const char* name;
@@ -390,27 +390,27 @@ TEST_F(WindowTest, AFaceThatShowedEveryChangePaintsWhatAFreshFacePaints) {
          }},
         {"the background changed", [&] { b.takeBackground(el::Image1(7)); }},
     };
+    PaintCounter counter(window->face());
     window->show();
     QCoreApplication::processEvents();
-    // At a fractional ratio the face's last column or row may cover only part of
-    // a device pixel, and a grab leaves the rest of that pixel undefined.
-    const qreal ratio = window->face()->devicePixelRatioF();
-    const QRect whole(0, 0, static_cast<int>(window->face()->width() * ratio),
-                      static_cast<int>(window->face()->height() * ratio));
-    auto grabbed = [&](QWidget* face) {
-        return face->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(whole);
-    };
     for (const Change& change : changes) {
         change.apply();
-        refresh();  // painted at once, only where the change was
-        const QImage shown = grabbed(window->face());
-        BoardWindow fresh(*s.m, pictures, QUrl(), {});
-        const QImage neverSeen = grabbed(fresh.face());
-        const int differing = differingPixels(shown, neverSeen);
+        refreshOnScreen(*window, counter);  // painted only where the change was
+        const QImage whole = render();      // everything painted again, from the model
+        // The window system may show a repaint a frame later; a stale rect never heals.
+        QImage shown;
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            shown = onScreen(*window);
+        } while (shown != whole && waited.elapsed() < 60'000);  // a ceiling for a hang only
+        ASSERT_EQ(shown.size(), whole.size());
+        const int differing = differingPixels(shown, whole);
         EXPECT_EQ(differing, 0) << "after " << change.name;
         if (differing != 0) {
-            saveGrab(shown, "backdrop_shown");
-            saveGrab(neverSeen, "backdrop_fresh");
+            saveGrab(shown, "changes_shown");
+            saveGrab(whole, "changes_whole");
         }
     }
 }
