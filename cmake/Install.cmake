@@ -29,20 +29,45 @@ math(EXPR SORAYU_SCREENSHOT_HEIGHT "0x${CMAKE_MATCH_2}")
 set(SORAYU_MAINTAINER "The Sorayu developers <maintainers@sorayu.example.org>" CACHE STRING
     "Maintainer field of the Debian package")
 set(SORAYU_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/sorayu)
+# The game goes where Debian puts games; the simulator is a tool and stays in bin.
+set(SORAYU_INSTALL_GAMESDIR games CACHE PATH "Where the game is installed, under the prefix")
 
-set(SORAYU_DESKTOP_FILE ${CMAKE_CURRENT_SOURCE_DIR}/desktop/${SORAYU_APP_ID}.desktop)
 set(SORAYU_METAINFO_FILE ${CMAKE_CURRENT_BINARY_DIR}/desktop/${SORAYU_APP_ID}.metainfo.xml)
 configure_file(desktop/${SORAYU_APP_ID}.metainfo.xml.in ${SORAYU_METAINFO_FILE} @ONLY)
 
-# Programs
-foreach(program sorayu sorayu-sim)
-  if(TARGET ${program})
-    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  endif()
-endforeach()
+# Programs, stripped (cpack, cmake --install --strip) as Debian strips them: the
+# compiler's .comment and .note sections go with the symbols.
+function(sorayu_install_program target dir)
+  install(TARGETS ${target} RUNTIME DESTINATION ${dir})
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      set(_program [[${dir}/$<TARGET_FILE_NAME:${target}>]])
+      cmake_path(ABSOLUTE_PATH _program BASE_DIRECTORY \"\${CMAKE_INSTALL_PREFIX}\")
+      execute_process(COMMAND [[${CMAKE_STRIP}]] --remove-section=.comment --remove-section=.note
+                              \"\$ENV{DESTDIR}\${_program}\" COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endfunction()
+if(TARGET sorayu)
+  sorayu_install_program(sorayu ${SORAYU_INSTALL_GAMESDIR})
+endif()
+sorayu_install_program(sorayu-sim ${CMAKE_INSTALL_BINDIR})
+
+# The desktop entry starts the game by its full path, so that it works from any
+# prefix (~/.local/games is on no PATH). That path is known only when installing,
+# as cpack installs to /usr whatever prefix the build was configured with; the copy
+# configured now, for the default prefix, is the one the tests validate.
+set(_sorayu_desktop_in ${CMAKE_CURRENT_SOURCE_DIR}/desktop/${SORAYU_APP_ID}.desktop.in)
+set(_sorayu_desktop ${CMAKE_CURRENT_BINARY_DIR}/desktop/installed/${SORAYU_APP_ID}.desktop)
+set(SORAYU_GAME_PATH ${SORAYU_INSTALL_GAMESDIR}/sorayu)
+cmake_path(ABSOLUTE_PATH SORAYU_GAME_PATH BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX})
+configure_file(${_sorayu_desktop_in} ${CMAKE_CURRENT_BINARY_DIR}/desktop/${SORAYU_APP_ID}.desktop @ONLY)
+install(CODE "
+  set(SORAYU_GAME_PATH [[${SORAYU_INSTALL_GAMESDIR}/sorayu]])
+  cmake_path(ABSOLUTE_PATH SORAYU_GAME_PATH BASE_DIRECTORY \"\${CMAKE_INSTALL_PREFIX}\")
+  configure_file([[${_sorayu_desktop_in}]] [[${_sorayu_desktop}]] @ONLY)")
 
 # Desktop entry and AppStream metadata
-install(FILES ${SORAYU_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+install(FILES ${_sorayu_desktop} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES ${SORAYU_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 
 # Icons in the hicolor theme, named after the application id
@@ -55,6 +80,10 @@ endforeach()
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/assets/icon/sorayu.svg
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps
         RENAME ${SORAYU_APP_ID}.svg)
+
+# What lintian is told about a choice it warns of (packages read it from here).
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/desktop/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME sorayu)
 
 # Manuals and the package's changelog are compressed as Debian's policy asks
 # (man reads both). -n keeps names and times out, so two builds give the same bytes.

@@ -16,11 +16,12 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick time python3 procps dbus-daemon
   # the program as a native Wayland client; a headless compositor and the
   # accessibility bus to test it there
-  qt6-wayland weston python3-pyatspi
+  qt6-wayland weston python3-pyatspi at-spi2-core
   # the picture generator (tools/gen-assets) renders its SVG with rsvg-convert
   librsvg2-bin
-  # desktop integration checks; a clean root for tools/check-deb.sh
-  desktop-file-utils appstream debootstrap
+  # desktop integration checks; the package's checks (lintian, and hardening-check
+  # from devscripts); a clean root for tools/check-deb.sh
+  desktop-file-utils appstream lintian devscripts debootstrap
 )
 
 missing=()
