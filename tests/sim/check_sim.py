@@ -166,10 +166,37 @@ PINNED = {
 }
 
 
+def cell_name(i):
+    """A board cell by index, named by the counter it shows."""
+    for name, (caption, value, text) in BOARD.items():
+        if i == value:
+            return f"board[{i}] ({name}, {text})"
+        if i == caption:
+            return f"board[{i}] ({name}'s caption)"
+    return f"board[{i}]"
+
+
+def differences(got, want, where):
+    """Each leaf of `got` that is not the pinned one, named by where it stands."""
+    if isinstance(want, dict) and isinstance(got, dict):
+        return [d for key in want for d in differences(got.get(key), want[key], f"{where}.{key}")]
+    if isinstance(want, list) and isinstance(got, list) and len(got) == len(want):
+        return [f"{cell_name(i) if where == 'board' else f'{where}[{i}]'}: {g!r}, pinned {w!r}"
+                for i, (g, w) in enumerate(zip(got, want)) if g != w]
+    return [] if got == want else [f"{where}: {got!r}, pinned {want!r}"]
+
+
 def pinned():
     r = report("--spins", "500", "--seed", "42")
-    for key, want in PINNED.items():
-        check(r[key] == want, f"{key}: {r[key]!r}, pinned {want!r}")
+    wrong = [d for key, want in PINNED.items() for d in differences(r.get(key), want, key)]
+    check(not wrong, "seed 42, 500 spins differs from the pinned run:\n  " + "\n  ".join(wrong))
+
+
+def check_unflagged(out, where):
+    """No row of a text report is marked as beyond the alarm; the message shows them."""
+    flagged = [line.strip() for line in out.splitlines()
+               if "<<< beyond 4σ" in line or "<<< rejected at 4σ" in line]
+    check(not flagged, f"{where}: rows beyond 4σ of their theory:\n  " + "\n  ".join(flagged))
 
 
 def text_report():
@@ -179,13 +206,13 @@ def text_report():
                  "1/60.48", "晴れ予告 super", "1/9 = 11.1 %", "1/3 = 33.3 %", "はまり",
                  "415", "500 はまり", "盤面表記", "outside 4σ"]:
         check(part in out, f"the report lacks {part}")
-    check("beyond 4σ" not in out, "a rate of a seeded run is beyond 4σ")
+    check_unflagged(out, "--spins 20000 --seed 3")
     # Short runs: the kakuhen share once ignored that kakuhen spins come in runs and
     # flagged half of these seeds.
     for spins, seeds in [("3000", range(1, 13)), ("9000", range(1, 13))]:
         for seed in seeds:
             out = run("--spins", spins, "--seed", str(seed)).stdout
-            check("beyond 4σ" not in out, f"--spins {spins} --seed {seed} is flagged")
+            check_unflagged(out, f"--spins {spins} --seed {seed}")
             check("points per spin" in out and " - " not in out.split("points per spin")[1][:60],
                   f"--spins {spins}: points per spin without an interval")
     # One spin: nothing measured is printed as if it were.
