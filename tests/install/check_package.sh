@@ -77,7 +77,8 @@ for f in "${programs[@]}"; do
 done
 
 # Errors and warnings fail; the informational tags are shown for a reader to judge.
-if ! lintian --fail-on error,warning --display-info --show-overrides --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1; then
+# (Overridden tags stay hidden: shown, lintian would count them as failures.)
+if ! lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1; then
     cat "$work/lintian.log" >&2
     fail "lintian reports errors or warnings (or did not run)"
 else
