@@ -27,6 +27,7 @@ struct RunFigures {
 Tally tallyOf(const RunFigures& f) {
     Tally t;
     t.spins = f.spins;
+    t.runs = {{0, f.spins}};
     t.values[static_cast<std::size_t>(cell::kTotalSpins)] = static_cast<std::int64_t>(f.spins);
     t.longestDrought = f.longestDrought;
     t.currentDrought = f.currentDrought;
@@ -61,7 +62,8 @@ TEST_P(MergedRuns, KeepTheLongestDroughtAndChainAndTheFirstRunsCurrentDrought) {
     const Merge& c = GetParam();
     Tally t = tallyOf(c.first);
     t.add(tallyOf(c.second));
-    EXPECT_EQ(t.runs, 2u);
+    ASSERT_EQ(t.runs.size(), 2u);
+    EXPECT_EQ(t.runs[1].spins, c.second.spins) << "the second run is listed after the first";
     EXPECT_EQ(t.spins, c.first.spins + c.second.spins);
     EXPECT_EQ(t.longestDrought, c.longestDrought) << "最大はまり of the two runs";
     EXPECT_EQ(t.currentDrought, c.currentDrought) << "現在はまり数 stays the first run's";
