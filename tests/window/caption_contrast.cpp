@@ -44,7 +44,7 @@ std::vector<Caption> makeCaptions() {
             tone == BoardTone::Plain ? 4.5 : 3.0);
     }
     for (int i = 0; i < 3; ++i)
-        add("Siyou(" + std::to_string(i) + ")", el::Siyou(i), "spec", own(el::Siyou(i)), 3.0);
+        add("Siyou(" + std::to_string(i) + ")", el::Siyou(i), "siyou", own(el::Siyou(i)), 3.0);
     add("Kaku", el::Kaku, "kakuhen", own(el::Kaku), 3.0);
     // The title lights blink between blue and light cyan; no ground gives both 3:1
     // (the best gives about 2.7:1).
