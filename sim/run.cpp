@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "cues/cue_watch.h"
 #include "flow/intervals.h"
 #include "flow/machine.h"
 #include "spin_watch.h"
@@ -39,6 +40,7 @@ Tally runOne(const RunConfig& config) {
     std::optional<HitLog> hits;
     if (config.hits != nullptr) hits.emplace(config.hits);
     SpinWatch watch(m, tally, config.keepSlump ? config.spins : 0, hits ? &*hits : nullptr);
+    const CueWatch cues(m, [&tally](const TimedCue& c) { ++tally.cues[indexOf(c.cue)]; });
     std::optional<TraceWriter> trace;
     if (config.trace != nullptr) {
         trace.emplace(config.trace);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/element_id.h"
+#include "cues/cue.h"
 #include "flow/scoreboard.h"
 #include "flow/timer_id.h"
 #include "slump.h"
@@ -73,6 +74,7 @@ struct Tally {
     std::uint64_t longestDrought = 0;
     unsigned runs = 1;
     std::array<std::uint64_t, kTimerCount> ticks{};
+    std::array<std::uint64_t, kCueCount> cues{};  // how often each sound was asked for
     std::array<ModeTally, 2> mode;
     std::uint64_t draws = 0;
     std::vector<std::uint64_t> streaks;  // complete kakuhen chains, count by hits in the chain
