@@ -26,6 +26,7 @@ class Mixer {
     // silence after the last; finished voices are dropped.
     void mix(std::span<std::int16_t> out);
     bool playing() const { return !voices_.empty(); }
+    void stopAll() { voices_.clear(); }
 
   private:
     struct Voice {

@@ -6,15 +6,23 @@
 #include <QScreen>
 #include <QStringList>
 #include <QtGlobal>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
+#include <vector>
 
+#include "board/qt/board_widget.h"
 #include "board/qt/board_window.h"
+#include "board/qt/command_line.h"
+#include "board/qt/face_menu.h"
 #include "board/qt/font_faces.h"
 #include "board/qt/picture_store.h"
 #include "board/qt/session_bus.h"
+#include "board/qt/sound_player.h"
+#include "cues/cue_watch.h"
 #include "flow/machine.h"
 
 namespace {
@@ -59,11 +67,25 @@ void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& t
 }  // namespace
 
 int main(int argc, char** argv) {
+    const sorayu::CommandLine options = sorayu::parseCommandLine(
+        std::vector<std::string_view>(argv + std::min(argc, 1), argv + argc));
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "sorayu: %s (sorayu --help tells the usage)\n", options.error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fwrite(sorayu::programUsage().data(), 1, sorayu::programUsage().size(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::puts("sorayu " SORAYU_VERSION);
+        return 0;
+    }
     if (!displayAvailable()) {
         std::fputs("sorayu: no display found (set DISPLAY or QT_QPA_PLATFORM)\n", stderr);
         return 1;
     }
-    // The game takes no arguments: Qt sees only the program name.
+    // Qt sees only the program name: the options above are the program's own.
     int qtArgc = argc > 0 ? 1 : 0;
     sorayu::BusAutolaunchHold noBusAutolaunch;
     qInstallMessageHandler(startupMessages);
@@ -82,8 +104,13 @@ int main(int argc, char** argv) {
 
     sorayu::Machine machine(std::make_unique<sorayu::TimeOfDaySource>(timeOfDay));
     sorayu::PictureStore pictures;
+    sorayu::SoundPlayer sound(options.mute);
     sorayu::BoardWindow window(machine, pictures, QUrl(QStringLiteral(SORAYU_HOMEPAGE_URL)),
                                [](const QUrl& url) { QDesktopServices::openUrl(url); });
+    // A cue is heard as its tick runs, which is when the face shows it.
+    const sorayu::CueWatch cues(machine,
+                                [&sound](const sorayu::TimedCue& c) { sound.play(c.cue); });
+    const sorayu::FaceMenu menu(window, *window.face(), sound);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = window.frameGeometry();
