@@ -95,15 +95,14 @@ class Machine {
     void observe(TimerId t, VirtualMs at) {
         if (tickObserver_ && observed_.test(indexOf(t))) tickObserver_(at, t);
     }
+    void ran(TimerId t, VirtualMs at) {
+        if (stepObserver_) stepObserver_(at, t);
+    }
 
     Scheduler timers_;
     std::optional<TimerId> idlePoll_;  // a poll whose last tick changed nothing
     std::uint64_t drawCount_ = 0;      // counted by the source `draw` wraps
     std::array<std::uint64_t, kTimerCount> tickCounts_{};
-    void ran(TimerId t, VirtualMs at) {
-        if (stepObserver_) stepObserver_(at, t);
-    }
-
     TickObserver tickObserver_;
     TimerSet observed_;
     TickObserver stepObserver_;
