@@ -76,9 +76,16 @@ void SoundOutput::open() {
         return;
     }
     QObject::connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State) {
-        // An underrun only means silence; anything else is a device that failed.
-        if (sink_ && sink_->error() != QAudio::NoError && sink_->error() != QAudio::UnderrunError)
-            close();
+        // An underrun only means silence; anything else is a device that failed. The
+        // sink is let go after its signal has returned, not inside it.
+        const QAudio::Error e = sink_->error();
+        if (e == QAudio::NoError || e == QAudio::UnderrunError) return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, failed = sink_.get()] {
+                if (sink_.get() == failed) close();
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -22,8 +22,8 @@ class SoundOutput final : public QObject {
     static constexpr int kRateHz = 24000;
     // The device's buffer, and so the latency of a cue: a cue waits behind what is
     // queued. Refilled every kPumpMs; a machine too busy to keep up is heard as a gap.
-    static constexpr int kBufferMs = 25;
-    static constexpr int kPumpMs = 5;
+    static constexpr int kBufferMs = 30;
+    static constexpr int kPumpMs = 10;
     // A device that failed is not asked again sooner than this.
     static constexpr int kRetryMs = 2000;
 

@@ -1,15 +1,19 @@
 // Which cue sounds when, read from play on the virtual clock with scripted draws,
-// and the mixing of overlapping sounds.
+// the mixing of overlapping sounds and the reading of the sound files.
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "case_name.h"
 #include "cues/cue_watch.h"
 #include "cues/mixer.h"
+#include "cues/wav.h"
 #include "play_fixture.h"
 
 namespace sorayu {
@@ -185,6 +189,83 @@ TEST(Mixer, ABurstKeepsTheNewestVoicesAndIgnoresUnknownSounds) {
     std::vector<std::int16_t> out(1);
     mixer.mix(out);
     EXPECT_EQ(out[0], 100 * static_cast<int>(Mixer::kMaxVoices)) << "the oldest was dropped";
+}
+
+// A WAV file as bytes: RIFF header, the chunks given, each padded to even length.
+std::vector<std::uint8_t> riff(
+    const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& chunks) {
+    std::vector<std::uint8_t> body{'W', 'A', 'V', 'E'};
+    for (const auto& [tag, data] : chunks) {
+        body.insert(body.end(), tag.begin(), tag.end());
+        const auto n = static_cast<std::uint32_t>(data.size());
+        for (int i = 0; i < 4; ++i)
+            body.push_back(static_cast<std::uint8_t>(n >> (8 * i)));
+        body.insert(body.end(), data.begin(), data.end());
+        if (data.size() % 2 == 1) body.push_back(0);
+    }
+    std::vector<std::uint8_t> out{'R', 'I', 'F', 'F'};
+    const auto n = static_cast<std::uint32_t>(body.size());
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::uint8_t>(n >> (8 * i)));
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+// fmt chunk: format, channels, rate, bits.
+std::vector<std::uint8_t> fmt(int format, int channels, std::uint32_t rate, int bits) {
+    const std::uint32_t bytesPerSecond = rate * static_cast<std::uint32_t>(channels * bits / 8);
+    std::vector<std::uint8_t> f;
+    auto put = [&f](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            f.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    put(static_cast<std::uint32_t>(format), 2);
+    put(static_cast<std::uint32_t>(channels), 2);
+    put(rate, 4);
+    put(bytesPerSecond, 4);
+    put(static_cast<std::uint32_t>(channels * bits / 8), 2);
+    put(static_cast<std::uint32_t>(bits), 2);
+    return f;
+}
+
+struct WavCase {
+    const char* name;
+    std::vector<std::uint8_t> file;
+    std::optional<Mixer::Samples> samples;
+};
+
+class WavRead : public ::testing::TestWithParam<WavCase> {};
+
+TEST_P(WavRead, TakesOnlySixteenBitMonoAtTheRateAsked) {
+    const WavCase& c = GetParam();
+    EXPECT_EQ(wavSamples(c.file, 24000), c.samples);
+}
+
+const std::vector<std::uint8_t> kData{0x01, 0x00, 0xff, 0xff, 0x00, 0x80};  // 1, -1, -32768
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WavRead,
+    ::testing::Values(
+        WavCase{"Plain", riff({{"fmt ", fmt(1, 1, 24000, 16)}, {"data", kData}}),
+                std::vector<std::int16_t>{1, -1, -32768}},
+        // Other chunks come and go; an odd-sized one is padded to even length.
+        WavCase{"OddChunkBeforeData",
+                riff({{"fmt ", fmt(1, 1, 24000, 16)}, {"LIST", {'a', 'b', 'c'}}, {"data", kData}}),
+                std::vector<std::int16_t>{1, -1, -32768}},
+        WavCase{"OtherRate", riff({{"fmt ", fmt(1, 1, 48000, 16)}, {"data", kData}}), std::nullopt},
+        WavCase{"Stereo", riff({{"fmt ", fmt(1, 2, 24000, 16)}, {"data", kData}}), std::nullopt},
+        WavCase{"EightBit", riff({{"fmt ", fmt(1, 1, 24000, 8)}, {"data", kData}}), std::nullopt},
+        WavCase{"Float", riff({{"fmt ", fmt(3, 1, 24000, 16)}, {"data", kData}}), std::nullopt},
+        WavCase{"DataBeforeFormat", riff({{"data", kData}, {"fmt ", fmt(1, 1, 24000, 16)}}),
+                std::nullopt},
+        WavCase{"NotRiff", std::vector<std::uint8_t>(64, 0), std::nullopt}),
+    CaseName{});
+
+// A data chunk that claims more than the file holds is refused, not read past the end.
+TEST(WavRead, ATruncatedDataChunkIsRefused) {
+    std::vector<std::uint8_t> file = riff({{"fmt ", fmt(1, 1, 24000, 16)}, {"data", kData}});
+    file.resize(file.size() - 2);
+    EXPECT_EQ(wavSamples(file, 24000), std::nullopt);
 }
 
 }  // namespace
