@@ -6,30 +6,15 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace sorayu {
 
+// Every list here comes from the one table in board/elements.def.
 enum class Group : std::uint8_t {
-    Waku,
-    Waku2,
-    Youso,
-    Date1,
-    Tai,
-    Siyou,
-    Kaku,
-    Mei,
-    Gun,
-    niji,
-    ame,
-    Hre,
-    Sun,
-    Image1,
-    S,
-    S2,
-    Label1,
-    Start,
-    End,
-    Command1,
+#define SORAYU_ELEMENTS(name, count) name,
+#define SORAYU_ELEMENT(name) name,
+#include "board/elements.def"
 };
 
 struct GroupInfo {
@@ -40,15 +25,15 @@ struct GroupInfo {
 };
 
 namespace detail {
-constexpr std::array<std::pair<std::string_view, std::uint16_t>, 20> kGroupSizes{{
-    {"Waku", 3},  {"Waku2", 3},  {"Youso", 14}, {"Date1", 28},  {"Tai", 7},
-    {"Siyou", 3}, {"Kaku", 0},   {"Mei", 6},    {"Gun", 6},     {"niji", 3},
-    {"ame", 2},   {"Hre", 2},    {"Sun", 5},    {"Image1", 20}, {"S", 0},
-    {"S2", 0},    {"Label1", 0}, {"Start", 0},  {"End", 0},     {"Command1", 0},
-}};
+// A single element is a group of none: it is not indexed.
+inline constexpr std::array kGroupSizes{
+#define SORAYU_ELEMENTS(name, count) std::pair<std::string_view, std::uint16_t>{#name, count},
+#define SORAYU_ELEMENT(name) std::pair<std::string_view, std::uint16_t>{#name, 0},
+#include "board/elements.def"
+};
 
-constexpr std::array<GroupInfo, 20> makeGroups() {
-    std::array<GroupInfo, 20> out{};
+constexpr std::array<GroupInfo, kGroupSizes.size()> makeGroups() {
+    std::array<GroupInfo, kGroupSizes.size()> out{};
     std::uint16_t next = 0;
     for (std::size_t g = 0; g < kGroupSizes.size(); ++g) {
         const auto [name, size] = kGroupSizes[g];
@@ -61,7 +46,7 @@ constexpr std::array<GroupInfo, 20> makeGroups() {
 }
 }  // namespace detail
 
-inline constexpr std::array<GroupInfo, 20> kGroups = detail::makeGroups();
+inline constexpr std::array kGroups = detail::makeGroups();
 inline constexpr std::size_t kElementCount =
     kGroups.back().first + static_cast<std::size_t>(kGroups.back().count);
 
@@ -93,52 +78,12 @@ constexpr ElementId elementOf(Group g, int i = 0) {
 
 // The design's names, so handlers read like the design: el::Waku(1), el::Kaku.
 namespace el {
-constexpr ElementId Waku(int i) {
-    return elementOf(Group::Waku, i);
-}
-constexpr ElementId Waku2(int i) {
-    return elementOf(Group::Waku2, i);
-}
-constexpr ElementId Youso(int i) {
-    return elementOf(Group::Youso, i);
-}
-constexpr ElementId Date1(int i) {
-    return elementOf(Group::Date1, i);
-}
-constexpr ElementId Tai(int i) {
-    return elementOf(Group::Tai, i);
-}
-constexpr ElementId Siyou(int i) {
-    return elementOf(Group::Siyou, i);
-}
-constexpr ElementId Mei(int i) {
-    return elementOf(Group::Mei, i);
-}
-constexpr ElementId Gun(int i) {
-    return elementOf(Group::Gun, i);
-}
-constexpr ElementId niji(int i) {
-    return elementOf(Group::niji, i);
-}
-constexpr ElementId ame(int i) {
-    return elementOf(Group::ame, i);
-}
-constexpr ElementId Hre(int i) {
-    return elementOf(Group::Hre, i);
-}
-constexpr ElementId Sun(int i) {
-    return elementOf(Group::Sun, i);
-}
-constexpr ElementId Image1(int i) {
-    return elementOf(Group::Image1, i);
-}
-inline constexpr ElementId Kaku = elementOf(Group::Kaku);
-inline constexpr ElementId S = elementOf(Group::S);
-inline constexpr ElementId S2 = elementOf(Group::S2);
-inline constexpr ElementId Label1 = elementOf(Group::Label1);
-inline constexpr ElementId Start = elementOf(Group::Start);
-inline constexpr ElementId End = elementOf(Group::End);
-inline constexpr ElementId Command1 = elementOf(Group::Command1);
+#define SORAYU_ELEMENTS(name, count)      \
+    constexpr ElementId name(int i) {     \
+        return elementOf(Group::name, i); \
+    }
+#define SORAYU_ELEMENT(name) inline constexpr ElementId name = elementOf(Group::name);
+#include "board/elements.def"
 }  // namespace el
 
 }  // namespace sorayu

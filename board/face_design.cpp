@@ -5,6 +5,8 @@
 
 #include "board/face_design.h"
 
+#include "board/board_cells.h"
+
 namespace sorayu {
 
 namespace {
@@ -38,43 +40,13 @@ Element store() {
     return picture({}, false);
 }
 
-// The statistics board: captions and value cells (value cells read "0").
-constexpr LabelRow kBoardRows[] = {
-    {20, "ポイント", {150, 8070, 765, 225}},
-    {0, "総回転数", {150, 8385, 915, 225}},
-    {7, "現在はまり数", {150, 8700, 1275, 225}},
-    {8, "確変当たり", {150, 9000, 1065, 225}},
-    {22, "（再抽選数）", {150, 9315, 1155, 225}},
-    {9, "通常当たり", {150, 9630, 1065, 225}},
-    {1, "ノーマル当たり", {2250, 8070, 1425, 225}},
-    {2, "ノーマルはずれ", {2250, 8385, 1485, 225}},
-    {3, "スーパー当たり", {2250, 8700, 1485, 225}},
-    {4, "スーパーはずれ", {2250, 9000, 1545, 225}},
-    {5, "名物群スーパー当たり", {2145, 9315, 2145, 225}},
-    {6, "名物群スーパーはずれ", {2145, 9630, 2205, 225}},
-    {24, "プレミアムＳ", {2445, 450, 1305, 240}},
-    {26, "プレミアム雨", {2760, 780, 1395, 240}},
-    {21, "0", {1530, 8070, 615, 285}},
-    {10, "0", {1530, 8385, 615, 285}},
-    {11, "0", {1530, 8700, 615, 285}},
-    {12, "0", {1530, 9000, 615, 285}},
-    {23, "0", {1530, 9315, 615, 285}},
-    {13, "0", {1530, 9630, 615, 285}},
-    {14, "0", {4320, 8070, 525, 285}},
-    {15, "0", {4320, 8385, 525, 285}},
-    {16, "0", {4320, 8700, 525, 285}},
-    {17, "0", {4320, 9000, 525, 285}},
-    {18, "0", {4320, 9315, 525, 285}},
-    {19, "0", {4320, 9630, 525, 285}},
-    {25, "0", {3750, 450, 525, 225}},
-    {27, "0", {4110, 780, 525, 225}},
-};
-
-Element boardLabel(const LabelRow& row) {
-    const int i = row.index;
-    if (i >= 24) return label(row.caption, row.geo, kRed, {kFontPGothic, 12.0, true, false});
-    const Rgb fore = (i == 22 || i == 23) ? kLightRed : kLightYellow;
-    return label(row.caption, row.geo, fore, {kFontPGothic, 11.25, false, false});
+// The statistics board's labels: a value reads "0" until play counts something.
+Element boardLabel(std::string_view caption, Geometry geo, BoardTone tone) {
+    if (tone == BoardTone::Premium) {
+        return label(caption, geo, kRed, {kFontPGothic, 12.0, true, false});
+    }
+    const Rgb fore = tone == BoardTone::ReLottery ? kLightRed : kLightYellow;
+    return label(caption, geo, fore, {kFontPGothic, 11.25, false, false});
 }
 
 constexpr FontSpec kTitleSquare{kFontSquareGothicS, 26.25, false, true};
@@ -151,8 +123,10 @@ FaceDesign designFace() {
         square.visible = false;
         set(el::Waku2(i), std::move(square));
     }
-    for (const LabelRow& row : kBoardRows)
-        set(el::Date1(row.index), boardLabel(row));
+    for (const BoardCell& b : kBoardCells) {
+        set(el::Date1(b.caption), boardLabel(b.text, b.captionGeo, b.tone));
+        set(el::Date1(b.value), boardLabel("0", b.valueGeo, b.tone));
+    }
     for (const LabelRow& row : kTitleRows) {
         set(el::Tai(row.index),
             label(row.caption, row.geo, kBlue, row.index < 2 ? kTitleSquare : kTitleGothic));

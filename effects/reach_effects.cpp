@@ -12,7 +12,8 @@ constexpr Geometry kPulsedCenter{4480, 3550, 1755, 1755};
 void startSuperEffects(Machine& m) {
     m.on(TimerId::Sp);
     m.on(TimerId::Act1);
-    m.board.setVisible(el::niji(0), true);  // the squares appear at the first flash
+    // The rainbow shows at once; the squares wait for the first flash (flashSquares).
+    m.board.setVisible(el::niji(0), true);
 }
 
 void stopSuperEffects(Machine& m) {

@@ -4,6 +4,8 @@
 // them, so a script cannot expect a range the machine no longer draws from.
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 #include "board/element_id.h"
 
@@ -24,8 +26,82 @@ constexpr int decisionDraws(bool kakuhen) {
 }
 inline constexpr int kReachHits = 0;
 
-// How a hit or a miss is staged; the values choose the presentation (hits.cpp, misses.cpp).
+// How a hit or a miss is staged: each presentation owns a span of the draw's values,
+// a row each, in order. The steps, the simulator's theory and the scripted draws all
+// read these rows.
 inline constexpr int kPresentationDraws = 20;
+
+struct DrawSpan {
+    int first;
+    int last;
+    constexpr int size() const { return last - first + 1; }
+    constexpr bool holds(int value) const { return value >= first && value <= last; }
+};
+
+// A premium rain is a weather notice's direct hit that also turns the suns to rain.
+enum class HitShow : std::uint8_t {
+    NormalDirect,
+    NormalRevival,
+    PremiumRain,
+    WeatherDirect,
+    WeatherRevival,
+    ParadeDirect,
+    ParadeRevival,
+};
+inline constexpr std::array<DrawSpan, 7> kHitShowDraws{{
+    {0, 0},    // NormalDirect
+    {1, 1},    // NormalRevival
+    {2, 2},    // PremiumRain
+    {3, 5},    // WeatherDirect
+    {6, 7},    // WeatherRevival
+    {8, 15},   // ParadeDirect
+    {16, 19},  // ParadeRevival
+}};
+inline constexpr std::size_t kHitShows = kHitShowDraws.size();
+
+enum class MissShow : std::uint8_t { Normal, WeatherSuper, ParadeSuper };
+inline constexpr std::array<DrawSpan, 3> kMissShowDraws{{
+    {0, 11},   // Normal
+    {12, 17},  // WeatherSuper
+    {18, 19},  // ParadeSuper
+}};
+inline constexpr std::size_t kMissShows = kMissShowDraws.size();
+
+constexpr DrawSpan presentationDraws(HitShow s) {
+    return kHitShowDraws[static_cast<std::size_t>(s)];
+}
+constexpr DrawSpan presentationDraws(MissShow s) {
+    return kMissShowDraws[static_cast<std::size_t>(s)];
+}
+
+// The spans follow one another from 0 and end at the draw's last value, so every
+// value chooses exactly one presentation.
+template <std::size_t N>
+constexpr bool tilesThePresentationDraw(const std::array<DrawSpan, N>& spans) {
+    int next = 0;
+    for (const DrawSpan& d : spans) {
+        if (d.first != next || d.last < d.first) return false;
+        next = d.last + 1;
+    }
+    return next == kPresentationDraws;
+}
+static_assert(tilesThePresentationDraw(kHitShowDraws), "every hit draw value is one presentation");
+static_assert(tilesThePresentationDraw(kMissShowDraws),
+              "every miss draw value is one presentation");
+
+template <class Show, std::size_t N>
+constexpr Show showOf(const std::array<DrawSpan, N>& spans, int value) {
+    std::size_t i = 0;
+    while (i + 1 < N && !spans[i].holds(value))
+        ++i;
+    return static_cast<Show>(i);
+}
+constexpr HitShow hitShowOf(int value) {
+    return showOf<HitShow>(kHitShowDraws, value);
+}
+constexpr MissShow missShowOf(int value) {
+    return showOf<MissShow>(kMissShowDraws, value);
+}
 
 // When the premium emblem lights after a hit (kEmblemDelays holds the values that light it).
 inline constexpr int kEmblemDraws = 15;

@@ -61,31 +61,39 @@ namespace step {
 
 void Hit(Machine& m) {
     premiumEmblemDraw(m);
-    const int r = m.draw(kPresentationDraws);
-    if (r == 0) {
-        m.on(TimerId::Hit1);
-    } else if (r == 1) {
-        m.play.Ind[4] = m.draw(kSymbolCount);
-        m.on(TimerId::Hit2);
-    } else if (r <= 5) {
-        if (r == 2) loadRain(m.board);
-        startWeatherNotice(m);
-        m.on(TimerId::Hit3);
-        m.play.HitCell = cell::kWeatherSuperHits;
-    } else if (r <= 7) {
-        startWeatherNotice(m);
-        drawOneOffTarget(m);
-        m.on(TimerId::Hit4);
-        m.play.HitCell = cell::kWeatherSuperHits;
-    } else if (r <= 15) {
-        m.on(TimerId::Gungo);
-        m.on(TimerId::Hit3);
-        m.play.HitCell = cell::kParadeSuperHits;
-    } else {
-        m.on(TimerId::Gungo);
-        drawOneOffTarget(m);
-        m.on(TimerId::Hit4);
-        m.play.HitCell = cell::kParadeSuperHits;
+    switch (hitShowOf(m.draw(kPresentationDraws))) {
+        case HitShow::NormalDirect:
+            m.on(TimerId::Hit1);
+            break;
+        case HitShow::NormalRevival:
+            m.play.Ind[4] = m.draw(kSymbolCount);
+            m.on(TimerId::Hit2);
+            break;
+        case HitShow::PremiumRain:
+            loadRain(m.board);
+            [[fallthrough]];
+        case HitShow::WeatherDirect:
+            startWeatherNotice(m);
+            m.on(TimerId::Hit3);
+            m.play.HitCell = cell::kWeatherSuperHits;
+            break;
+        case HitShow::WeatherRevival:
+            startWeatherNotice(m);
+            drawOneOffTarget(m);
+            m.on(TimerId::Hit4);
+            m.play.HitCell = cell::kWeatherSuperHits;
+            break;
+        case HitShow::ParadeDirect:
+            m.on(TimerId::Gungo);
+            m.on(TimerId::Hit3);
+            m.play.HitCell = cell::kParadeSuperHits;
+            break;
+        case HitShow::ParadeRevival:
+            m.on(TimerId::Gungo);
+            drawOneOffTarget(m);
+            m.on(TimerId::Hit4);
+            m.play.HitCell = cell::kParadeSuperHits;
+            break;
     }
     m.off(TimerId::Hit);
 }

@@ -41,6 +41,18 @@ static_assert(
     }(),
     "every emblem delay belongs to a value the emblem draw can give");
 
+static_assert(
+    [] {
+        constexpr TimerId kStops[] = {TimerId::Timer4, TimerId::Timer5, TimerId::Timer6};
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (kStopDelaysNormalMs[i] > designIntervalMs(kStops[i]) ||
+                kStopDelaysKakuhenMs[i] > designIntervalMs(kStops[i]))
+                return false;
+        }
+        return true;
+    }(),
+    "a stop comes no later than its design interval, which bounds the longest spin");
+
 static_assert(kReelStepMs == designIntervalMs(TimerId::Timer1) &&
                   kReelStepMs == designIntervalMs(TimerId::Timer2) &&
                   kReelStepMs == designIntervalMs(TimerId::Timer3),

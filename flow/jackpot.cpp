@@ -6,12 +6,6 @@
 
 namespace sorayu {
 
-namespace {
-
-constexpr std::int64_t kPayoutPoints = 370;
-
-}  // namespace
-
 void resolve(Machine& m, int hitTypeCell) {
     if (isKakuhenSymbol(m.play.Ind[0])) {
         m.on(TimerId::Hitiv1);

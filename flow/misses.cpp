@@ -30,21 +30,25 @@ void endMiss(Machine& m, TimerId self, bool superReach, int outCell) {
 namespace step {
 
 void Out(Machine& m) {
-    const int r = m.draw(kPresentationDraws);
-    if (r <= 11) {  // normal reach miss
-        // a notice that promises nothing
-        if (m.draw(kMissNoticeDraws) == kMissNoticeShown) startWeatherNotice(m);
-        const int left = m.play.Ind[0];
-        int a = m.draw(kSymbolCount);
-        if (a == left) a = left != 0 ? a - 1 : a + 1;  // never stop on the left symbol
-        m.play.Ind[4] = a;
-        m.on(TimerId::Out1);
-    } else if (r <= 17) {  // super reach miss, weather notice
-        startWeatherNotice(m);
-        startSuperMiss(m, cell::kWeatherSuperMisses);
-    } else {  // super reach miss, parade
-        m.on(TimerId::Gungo);
-        startSuperMiss(m, cell::kParadeSuperMisses);
+    switch (missShowOf(m.draw(kPresentationDraws))) {
+        case MissShow::Normal: {
+            // a notice that promises nothing
+            if (m.draw(kMissNoticeDraws) == kMissNoticeShown) startWeatherNotice(m);
+            const int left = m.play.Ind[0];
+            int a = m.draw(kSymbolCount);
+            if (a == left) a = left != 0 ? a - 1 : a + 1;  // never stop on the left symbol
+            m.play.Ind[4] = a;
+            m.on(TimerId::Out1);
+            break;
+        }
+        case MissShow::WeatherSuper:
+            startWeatherNotice(m);
+            startSuperMiss(m, cell::kWeatherSuperMisses);
+            break;
+        case MissShow::ParadeSuper:
+            m.on(TimerId::Gungo);
+            startSuperMiss(m, cell::kParadeSuperMisses);
+            break;
     }
     m.off(TimerId::Out);
 }

@@ -74,7 +74,7 @@ void Timer8(Machine& m) {
     }
     m.score.credit(cell::kTotalSpins, 1);
     m.score.credit(cell::kDrought, 1);
-    if (!m.kakuhen()) m.score.credit(cell::kPoints, -11);
+    if (!m.kakuhen()) m.score.credit(cell::kPoints, -kSpinCostPoints);
 
     const auto& delays = m.kakuhen() ? kStopDelaysKakuhenMs : kStopDelaysNormalMs;
     m.setInterval(TimerId::Timer4, delays[0]);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "board/board_cells.h"
 #include "board/board_view.h"
 
 namespace sorayu {
@@ -25,22 +26,26 @@ class Scoreboard {
     std::array<std::int64_t, kBoardCellCount> values_{};  // by Date1 index; captions stay 0
 };
 
+// What a hit pays and what a spin in normal mode costs, in points.
+inline constexpr std::int64_t kPayoutPoints = 370;
+inline constexpr std::int64_t kSpinCostPoints = 11;
+
 // Value cells of the board, by what they count.
 namespace cell {
-inline constexpr int kTotalSpins = 10;
-inline constexpr int kDrought = 11;
-inline constexpr int kKakuhenHits = 12;
-inline constexpr int kNormalTypeHits = 13;
-inline constexpr int kNormalReachHits = 14;
-inline constexpr int kNormalReachMisses = 15;
-inline constexpr int kWeatherSuperHits = 16;
-inline constexpr int kWeatherSuperMisses = 17;
-inline constexpr int kParadeSuperHits = 18;
-inline constexpr int kParadeSuperMisses = 19;
-inline constexpr int kPoints = 21;
-inline constexpr int kReLotteries = 23;
-inline constexpr int kPremiumEmblems = 25;
-inline constexpr int kPremiumRains = 27;
+inline constexpr int kTotalSpins = boardCell(BoardCounter::TotalSpins).value;
+inline constexpr int kDrought = boardCell(BoardCounter::Drought).value;
+inline constexpr int kKakuhenHits = boardCell(BoardCounter::KakuhenHits).value;
+inline constexpr int kNormalTypeHits = boardCell(BoardCounter::NormalTypeHits).value;
+inline constexpr int kNormalReachHits = boardCell(BoardCounter::NormalReachHits).value;
+inline constexpr int kNormalReachMisses = boardCell(BoardCounter::NormalReachMisses).value;
+inline constexpr int kWeatherSuperHits = boardCell(BoardCounter::WeatherSuperHits).value;
+inline constexpr int kWeatherSuperMisses = boardCell(BoardCounter::WeatherSuperMisses).value;
+inline constexpr int kParadeSuperHits = boardCell(BoardCounter::ParadeSuperHits).value;
+inline constexpr int kParadeSuperMisses = boardCell(BoardCounter::ParadeSuperMisses).value;
+inline constexpr int kPoints = boardCell(BoardCounter::Points).value;
+inline constexpr int kReLotteries = boardCell(BoardCounter::ReLotteries).value;
+inline constexpr int kPremiumEmblems = boardCell(BoardCounter::PremiumEmblems).value;
+inline constexpr int kPremiumRains = boardCell(BoardCounter::PremiumRains).value;
 }  // namespace cell
 
 }  // namespace sorayu

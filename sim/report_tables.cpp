@@ -12,7 +12,6 @@ namespace sorayu::sim {
 
 namespace {
 
-constexpr double kZ95 = 1.959964;
 constexpr const char* kModeNames[2] = {"normal", "kakuhen"};
 
 std::string format(const char* f, double v) {
@@ -86,8 +85,8 @@ constexpr SpinValue kHit = {{{0, 1, 1}, {0, 1, 1}}};
 Measured payoutRatio(const Tally& t) {
     const std::uint64_t normalSpins = t.mode[kNormal].spins;
     if (normalSpins == 0) return {};
-    const double pay = static_cast<double>(theory::kPayoutPoints);
-    const double cost = static_cast<double>(theory::kSpinCostPoints);
+    const double pay = static_cast<double>(kPayoutPoints);
+    const double cost = static_cast<double>(kSpinCostPoints);
     const double value =
         pay * static_cast<double>(t.hits()) / (cost * static_cast<double>(normalSpins));
     auto spreadOf = [&](const ChainModel& m, double ratio) {
@@ -238,25 +237,27 @@ std::vector<CounterLine> dataCounter(const Tally& t) {
 }
 
 std::vector<std::pair<std::string, std::string>> boardCells(const Tally& t) {
-    constexpr std::pair<int, int> kPairs[] = {{0, 10},  {7, 11},  {8, 12},  {9, 13}, {1, 14},
-                                              {2, 15},  {3, 16},  {4, 17},  {5, 18}, {6, 19},
-                                              {20, 21}, {22, 23}, {24, 25}, {26, 27}};
     std::vector<std::pair<std::string, std::string>> cells;
-    for (const auto& [caption, value] : kPairs) {
-        cells.emplace_back(t.board[static_cast<std::size_t>(caption)],
-                           value == cell::kDrought ? std::to_string(t.currentDrought)
-                                                   : t.board[static_cast<std::size_t>(value)]);
+    for (const BoardCell& b : kBoardCells) {
+        cells.emplace_back(t.board[static_cast<std::size_t>(b.caption)],
+                           b.value == cell::kDrought ? std::to_string(t.currentDrought)
+                                                     : t.board[static_cast<std::size_t>(b.value)]);
     }
     return cells;
 }
 
-std::vector<ReportTable> reportTables(const Tally& t) {
-    const ModeTally& n = t.mode[kNormal];
-    const ModeTally& k = t.mode[kKakuhen];
-    const std::uint64_t hits = t.hits();
-    const std::uint64_t misses = n.reaches + k.reaches - hits;
-    std::vector<ReportTable> tables;
+namespace {
 
+// What the face prints of the odds: the hit odds by mode, and the kakuhen share.
+constexpr Fraction kPrintedHitOdds[2] = {{100, 5814}, {100, 741}};
+constexpr Fraction kPrintedKakuhenShare{486, 1000};
+
+std::string printedShareText() {
+    return format("%.1f/100", 100 * kPrintedKakuhenShare.value());
+}
+
+ReportTable ratesTable(const Tally& t) {
+    const std::uint64_t hits = t.hits();
     ReportTable rates = named("rates", "大当たり確率 and reaches, by the mode a spin starts in");
     for (Mode m : {kNormal, kKakuhen}) {
         const ModeTally& mt = t.mode[m];
@@ -269,12 +270,12 @@ std::vector<ReportTable> reportTables(const Tally& t) {
                     proportion(mt.hits, mt.reaches, theory::hitPerReach(m).value()), Style::Odds));
         rates.rows.push_back(rateRow("大当たり確率 (hit per spin), " + name, theory::hitPerSpin(m),
                                      proportion(mt.hits, mt.spins, theory::hitPerSpin(m).value()),
-                                     Style::Odds, m == kNormal ? "face: 1/58.14" : "face: 1/7.41"));
+                                     Style::Odds, "face: " + oddsText(kPrintedHitOdds[m].value())));
     }
     rates.rows.push_back(rateRow(
         "確変 share of hits (kakuhen type)", theory::kakuhenShareOfHits(),
         proportion(total(t, &ModeTally::kakuhenHits), hits, theory::kakuhenShareOfHits().value()),
-        Style::Decimal, "face: 48.6/100"));
+        Style::Decimal, "face: " + printedShareText()));
     rates.rows.push_back(rateRow(
         "再抽選 share of hits (re-lottery)", theory::reLotteryShareOfHits(),
         proportion(total(t, &ModeTally::reLotteries), hits, theory::reLotteryShareOfHits().value()),
@@ -289,13 +290,17 @@ std::vector<ReportTable> reportTables(const Tally& t) {
                                  proportion(total(t, &ModeTally::premiumRains), hits,
                                             theory::premiumRainShareOfHits().value()),
                                  Style::Decimal));
-    tables.push_back(std::move(rates));
+    return rates;
+}
 
+ReportTable playTable(const Tally& t) {
+    const ModeTally& n = t.mode[kNormal];
+    const ModeTally& k = t.mode[kKakuhen];
+    const std::uint64_t hits = t.hits();
     ReportTable play =
         named("play", "Over all spins: the modes come in runs, and the errors allow for it");
-    const double points =
-        static_cast<double>(theory::kPayoutPoints) * static_cast<double>(hits) -
-        static_cast<double>(theory::kSpinCostPoints) * static_cast<double>(n.spins);
+    const double points = static_cast<double>(kPayoutPoints) * static_cast<double>(hits) -
+                          static_cast<double>(kSpinCostPoints) * static_cast<double>(n.spins);
     play.rows.push_back(rateRow("大当たり確率, all spins", theory::hitPerSpinOverall(),
                                 perSpin(t, static_cast<double>(hits), kHit), Style::Odds));
     play.rows.push_back(rateRow("share of spins in kakuhen mode", theory::kakuhenShareOfSpins(),
@@ -303,31 +308,39 @@ std::vector<ReportTable> reportTables(const Tally& t) {
                                 Style::Decimal));
     play.rows.push_back(rateRow("points per spin", theory::pointsPerSpin(),
                                 perSpin(t, points, theory::pointsOfASpin()), Style::Decimal));
-    play.rows.push_back(rateRow("機械割 (370 a hit over 11 a normal spin)", theory::payoutRatio(),
-                                payoutRatio(t), Style::Percent));
-    tables.push_back(std::move(play));
+    play.rows.push_back(rateRow("機械割 (" + std::to_string(kPayoutPoints) + " a hit over " +
+                                    std::to_string(kSpinCostPoints) + " a normal spin)",
+                                theory::payoutRatio(), payoutRatio(t), Style::Percent));
+    return play;
+}
 
+ReportTable faceTable(const Tally& t) {
+    const std::uint64_t hits = t.hits();
     ReportTable face =
         named("face", "盤面表記: the odds printed on the face, tested against the data");
     face.testsPrintedFigures = true;
-    const Fraction printed[] = {{100, 5814}, {100, 741}};
     for (Mode m : {kNormal, kKakuhen}) {
         const ModeTally& mt = t.mode[m];
-        Row r = rateRow(std::string("大当たり確率, ") + kModeNames[m] + " (printed)", printed[m],
-                        proportion(mt.hits, mt.spins, printed[m].value()), Style::Odds,
+        const Fraction printed = kPrintedHitOdds[m];
+        Row r = rateRow(std::string("大当たり確率, ") + kModeNames[m] + " (printed)", printed,
+                        proportion(mt.hits, mt.spins, printed.value()), Style::Odds,
                         "theory " + theoryText(theory::hitPerSpin(m), Style::Odds));
-        r.theoryText = oddsText(printed[m].value());
+        r.theoryText = oddsText(printed.value());
         face.rows.push_back(std::move(r));
     }
-    {
-        Row r = rateRow("確率変動割合 (printed)", {486, 1000},
-                        proportion(total(t, &ModeTally::kakuhenHits), hits, 0.486), Style::Decimal,
-                        "theory 17/35 = 0.4857");
-        r.theoryText = "48.6/100";
-        face.rows.push_back(std::move(r));
-    }
-    tables.push_back(std::move(face));
+    Row r = rateRow(
+        "確率変動割合 (printed)", kPrintedKakuhenShare,
+        proportion(total(t, &ModeTally::kakuhenHits), hits, kPrintedKakuhenShare.value()),
+        Style::Decimal, "theory " + theoryText(theory::kakuhenShareOfHits(), Style::Decimal));
+    r.theoryText = printedShareText();
+    face.rows.push_back(std::move(r));
+    return face;
+}
 
+ReportTable hitShowsTable(const Tally& t) {
+    const ModeTally& n = t.mode[kNormal];
+    const ModeTally& k = t.mode[kKakuhen];
+    const std::uint64_t hits = t.hits();
     constexpr const char* kHitShowNames[kHitShows] = {
         "ノーマルリーチ, direct",         "ノーマルリーチ, revival (復活)",
         "プレミアム雨 super, direct",     "晴れ予告 super, direct",
@@ -341,8 +354,13 @@ std::vector<ReportTable> reportTables(const Tally& t) {
                                      proportion(n.hitShows[i] + k.hitShows[i], hits, p.value()),
                                      Style::Decimal));
     }
-    tables.push_back(std::move(shows));
+    return shows;
+}
 
+ReportTable missShowsTable(const Tally& t) {
+    const ModeTally& n = t.mode[kNormal];
+    const ModeTally& k = t.mode[kKakuhen];
+    const std::uint64_t misses = n.reaches + k.reaches - t.hits();
     constexpr const char* kMissShowNames[kMissShows] = {"ノーマルリーチ", "晴れ予告 super",
                                                         "名物群 super"};
     ReportTable missShows =
@@ -353,8 +371,10 @@ std::vector<ReportTable> reportTables(const Tally& t) {
             kMissShowNames[i], p, proportion(n.missShows[i] + k.missShows[i], misses, p.value()),
             Style::Decimal));
     }
-    tables.push_back(std::move(missShows));
+    return missShows;
+}
 
+ReportTable reliabilityTable(const Tally& t) {
     // Reach presentations first, then the notices that can come with any of them.
     constexpr std::pair<Notice, const char*> kReliability[] = {
         {Notice::NormalReach, "ノーマルリーチ (normal reach)"},
@@ -380,8 +400,10 @@ std::vector<ReportTable> reportTables(const Tally& t) {
         "晴れ予告 counts every reach that shows the notice, the normal-reach misses where it");
     reliability.lines.push_back(
         "promises nothing included; 晴れ予告 super counts the super reaches it announces.");
-    tables.push_back(std::move(reliability));
+    return reliability;
+}
 
+ReportTable chainsTable(const Tally& t) {
     ReportTable chains = named("chains",
                                "連チャン: hits per kakuhen chain (from a hit in normal mode "
                                "to the first normal-type hit)");
@@ -402,8 +424,12 @@ std::vector<ReportTable> reportTables(const Tally& t) {
     chains.lines.push_back(
         count(chainCount) + " complete chains, longest " +
         (chainCount == 0 ? std::string("-") : count(t.streaks.size() - 1) + " 連"));
-    tables.push_back(std::move(chains));
+    return chains;
+}
 
+ReportTable droughtTable(const Tally& t) {
+    const ModeTally& n = t.mode[kNormal];
+    const ModeTally& k = t.mode[kKakuhen];
     ReportTable drought =
         named("hamari",
               "はまり: spins from the last hit (or the first spin) to a hit in normal "
@@ -431,8 +457,14 @@ std::vector<ReportTable> reportTables(const Tally& t) {
     drought.rows.back().label = "median, kakuhen";
     drought.lines.push_back(
         "A percentile's z tests the share of stretches at or below the theory's value.");
-    tables.push_back(std::move(drought));
-    return tables;
+    return drought;
+}
+
+}  // namespace
+
+std::vector<ReportTable> reportTables(const Tally& t) {
+    return {ratesTable(t),     playTable(t),        faceTable(t),   hitShowsTable(t),
+            missShowsTable(t), reliabilityTable(t), chainsTable(t), droughtTable(t)};
 }
 
 }  // namespace sorayu::sim

@@ -1,8 +1,10 @@
 #include "report_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <vector>
 
 #include "report_tables.h"
 #include "version.h"
@@ -41,19 +43,31 @@ void counter(std::string& out, const Tally& t) {
     out += "\n";
 }
 
-// The board as the window lays it out: caption, value; left column then right.
+// The board as the window lays it out: the premium notices, then the two columns
+// side by side, each from the top down.
 void board(std::string& out, const Tally& t) {
-    const auto cells = boardCells(t);
-    auto at = [&cells](std::size_t i) { return padded(cells[i].first, 14); };
-    auto value = [&cells](std::size_t i, std::size_t w) { return padded(cells[i].second, w); };
+    const auto cells = boardCells(t);  // a pair for each row of kBoardCells
+    auto rowsOf = [](BoardColumn column) {
+        std::vector<std::size_t> rows;
+        for (std::size_t i = 0; i < kBoardCells.size(); ++i)
+            if (kBoardCells[i].column == column) rows.push_back(i);
+        std::ranges::sort(rows, {}, [](std::size_t i) { return kBoardCells[i].captionGeo.top; });
+        return rows;
+    };
     out += "Board (the statistics board as the window shows it)\n";
-    for (std::size_t i : {12u, 13u})
-        out += "  " + at(i) + cells[i].second + "\n";
-    constexpr std::size_t kLeft[] = {10, 0, 1, 2, 11, 3};
-    constexpr std::size_t kRight[] = {4, 5, 6, 7, 8, 9};
-    for (std::size_t r = 0; r < std::size(kLeft); ++r) {
-        out += "  " + at(kLeft[r]) + value(kLeft[r], 12) + padded(cells[kRight[r]].first, 22) +
-               cells[kRight[r]].second + "\n";
+    for (std::size_t i : rowsOf(BoardColumn::Premium))
+        out += "  " + padded(cells[i].first, 14) + cells[i].second + "\n";
+    const auto left = rowsOf(BoardColumn::Left);
+    const auto right = rowsOf(BoardColumn::Right);
+    for (std::size_t r = 0; r < std::max(left.size(), right.size()); ++r) {
+        std::string line = "  ";
+        line += r < left.size()
+                    ? padded(cells[left[r]].first, 14) + padded(cells[left[r]].second, 12)
+                    : padded("", 26);
+        if (r < right.size()) line += padded(cells[right[r]].first, 22) + cells[right[r]].second;
+        while (line.back() == ' ')
+            line.pop_back();
+        out += line + "\n";
     }
     out += "\n";
 }

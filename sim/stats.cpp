@@ -8,7 +8,6 @@ namespace sorayu::sim {
 
 namespace {
 
-constexpr double kZ95 = 1.959964;
 constexpr double kNoChance = -std::numeric_limits<double>::infinity();
 // Above this variance the binomial is normal to well within what an alarm needs,
 // and summing its terms would take too long.

@@ -21,6 +21,9 @@ struct Measured {
     std::uint64_t k = 0, n = 0;
 };
 
+// The standard normal deviate of a two-sided 95 % interval.
+inline constexpr double kZ95 = 1.959964;
+
 // k successes in n trials, each with probability p by theory; Wilson interval.
 Measured proportion(std::uint64_t k, std::uint64_t n, double p);
 // A mean per unit with a known standard error under theory and a 95 % interval

@@ -24,10 +24,6 @@ void addCount(std::vector<std::uint64_t>& histogram, std::size_t at, std::uint64
     histogram[at] += n;
 }
 
-bool isValueCell(int cell) {
-    return (cell >= 10 && cell <= 19) || cell == 21 || cell == 23 || cell == 25 || cell == 27;
-}
-
 void ModeTally::add(const ModeTally& o) {
     spins += o.spins;
     reaches += o.reaches;

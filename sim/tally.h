@@ -8,26 +8,12 @@
 
 #include "board/element_id.h"
 #include "cues/cue.h"
+#include "flow/draw_ranges.h"
 #include "flow/scoreboard.h"
 #include "flow/timer_id.h"
 #include "slump.h"
 
 namespace sorayu::sim {
-
-// How a hit is staged, in the order of the hit draw's ranges.
-enum class HitShow : std::uint8_t {
-    NormalDirect,
-    NormalRevival,
-    PremiumRain,
-    WeatherDirect,
-    WeatherRevival,
-    ParadeDirect,
-    ParadeRevival,
-};
-inline constexpr std::size_t kHitShows = 7;
-
-enum class MissShow : std::uint8_t { Normal, WeatherSuper, ParadeSuper };
-inline constexpr std::size_t kMissShows = 3;
 
 // Presentations whose reliability (hits among reaches showing them) the report gives.
 // WeatherSuper is the super reach a weather notice announces; Weather counts every
@@ -87,7 +73,5 @@ struct Tally {
 };
 
 void addCount(std::vector<std::uint64_t>& histogram, std::size_t at, std::uint64_t n = 1);
-
-bool isValueCell(int cell);
 
 }  // namespace sorayu::sim

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "flow/intervals.h"
+
 namespace sorayu::sim {
 
 Fraction reduce(std::int64_t num, std::int64_t den) {
@@ -30,18 +32,24 @@ namespace theory {
 
 namespace {
 constexpr Fraction kOne{1, 1};
-Fraction in20(std::int64_t n) {
-    return reduce(n, 20);
+
+// The share of a single value among a draw's values.
+Fraction oneOf(std::int64_t range) {
+    return reduce(1, range);
+}
+
+Fraction kakuhenSymbolShare() {
+    return reduce(static_cast<std::int64_t>(kKakuhenSymbols.size()), kSymbolCount);
 }
 }  // namespace
 
 Fraction reachPerSpin(Mode m) {
-    const Fraction copy = m == kKakuhen ? Fraction{1, 3} : Fraction{1, 12};
-    return copy + (kOne - copy) * Fraction{1, 14};
+    const Fraction copy = oneOf(copyDraws(m == kKakuhen));
+    return copy + (kOne - copy) * oneOf(kSymbolCount);
 }
 
 Fraction hitPerReach(Mode m) {
-    return m == kKakuhen ? Fraction{1, 3} : Fraction{1, 9};
+    return oneOf(decisionDraws(m == kKakuhen));
 }
 
 Fraction hitPerSpin(Mode m) {
@@ -49,25 +57,24 @@ Fraction hitPerSpin(Mode m) {
 }
 
 Fraction kakuhenShareOfHits() {
-    return Fraction{5, 14} + Fraction{9, 14} * Fraction{1, 5};
+    return kakuhenSymbolShare() + reLotteryShareOfHits();
 }
 
 Fraction reLotteryShareOfHits() {
-    return Fraction{9, 14} * Fraction{1, 5};
+    return (kOne - kakuhenSymbolShare()) * oneOf(kResolutionDraws);
 }
 
 Fraction hitShow(HitShow s) {
-    constexpr std::int64_t kOf20[kHitShows] = {1, 1, 1, 3, 2, 8, 4};
-    return in20(kOf20[static_cast<std::size_t>(s)]);
+    return reduce(presentationDraws(s).size(), kPresentationDraws);
 }
 
 Fraction missShow(MissShow s) {
-    constexpr std::int64_t kOf20[kMissShows] = {12, 6, 2};
-    return in20(kOf20[static_cast<std::size_t>(s)]);
+    return reduce(presentationDraws(s).size(), kPresentationDraws);
 }
 
+// Left unreduced: the report shows it as the values that light the emblem.
 Fraction premiumEmblemShareOfHits() {
-    return {3, 15};
+    return {static_cast<std::int64_t>(kEmblemDelays.size()), kEmblemDraws};
 }
 
 Fraction premiumRainShareOfHits() {
@@ -83,11 +90,11 @@ Fraction reliability(Notice n, Mode m) {
             hitShare = hitShow(H::NormalDirect) + hitShow(H::NormalRevival);
             missShare = missShow(MissShow::Normal);
             break;
-        case Notice::Weather:  // a normal-reach miss shows it when Draw(3) == 1
+        case Notice::Weather:  // a normal-reach miss shows it on one value of its own draw
             hitShare =
                 hitShow(H::PremiumRain) + hitShow(H::WeatherDirect) + hitShow(H::WeatherRevival);
-            missShare =
-                missShow(MissShow::WeatherSuper) + missShow(MissShow::Normal) * Fraction{1, 3};
+            missShare = missShow(MissShow::WeatherSuper) +
+                        missShow(MissShow::Normal) * oneOf(kMissNoticeDraws);
             break;
         case Notice::WeatherSuper:  // the super reach the weather notice announces
             hitShare =

@@ -1,9 +1,12 @@
 #pragma once
-// Exact rates of play, worked out from the draws the steps make.
+// Exact rates of play, worked out from the core's tables of the draws the steps make
+// (flow/draw_ranges.h, the emblem delays in flow/intervals.h) and its points. The
+// steps are checked against these by tests that count every value of each draw.
 
 #include <array>
 #include <cstdint>
 
+#include "flow/scoreboard.h"
 #include "mode_chain.h"
 #include "tally.h"
 
@@ -24,17 +27,17 @@ bool operator==(Fraction a, Fraction b);
 
 namespace theory {
 
-// A reach: the right reel copies the left (Draw(12) or Draw(3) == 1) or matches it
-// by chance (1 in 14); a reach hits when Draw(9) or Draw(3) is 0.
+// A reach: the right reel copies the left or matches it by chance; a reach hits on
+// one value of the decision draw.
 Fraction reachPerSpin(Mode m);
 Fraction hitPerReach(Mode m);
 Fraction hitPerSpin(Mode m);
-// A hit is kakuhen-type when the left symbol is odd (5 of 14), else by the
-// re-lottery (Draw(5) == 2).
+// A hit is kakuhen-type when the left symbol is a kakuhen symbol, else by the
+// re-lottery.
 Fraction kakuhenShareOfHits();
 Fraction reLotteryShareOfHits();
-Fraction hitShow(HitShow s);    // share of hits, by Draw(20)
-Fraction missShow(MissShow s);  // share of misses, by Draw(20)
+Fraction hitShow(HitShow s);    // share of hits, by the presentation draw
+Fraction missShow(MissShow s);  // share of misses, by the presentation draw
 Fraction premiumEmblemShareOfHits();
 Fraction premiumRainShareOfHits();
 // Hits among the reaches that show the notice.
@@ -44,11 +47,9 @@ Fraction reliability(Notice n, Mode m);
 // next spin, a normal-type hit turns it off.
 Fraction kakuhenShareOfSpins();
 Fraction hitPerSpinOverall();
-Fraction pointsPerSpin();  // -11 a spin in normal mode, +370 a payout
-// Points paid out over points charged (機械割): 370 a hit over 11 a normal-mode spin.
+Fraction pointsPerSpin();  // the charge of a normal-mode spin, the payout of a hit
+// Points paid out over points charged (機械割): a hit's payout over a normal-mode spin's charge.
 Fraction payoutRatio();
-inline constexpr std::int64_t kPayoutPoints = 370;
-inline constexpr std::int64_t kSpinCostPoints = 11;
 // The chain of modes with the theory's rates; what a spin adds to the points.
 ChainModel chainModel();
 SpinValue pointsOfASpin();

@@ -3,7 +3,7 @@
 # to a visible window, peak resident memory, and the program's CPU share during
 # play. Builds nothing.
 #
-#   tools/measure-window.sh [build-dir] [play-seconds]
+#   tools/measure-window.sh [build-dir (build/release)] [play-seconds]
 #   QT_SCALE_FACTOR=2 tools/measure-window.sh build/release 0   # both at 2x, no CPU part
 #
 # QT_SCALE_FACTOR (a whole number), when set, applies to both programs. A
@@ -12,11 +12,14 @@
 # a private session bus, as on a desktop.
 set -euo pipefail
 
-build=${1:-build}
+# A private X server, so nothing else shares its time.
+xw_name=measure-window
+# shellcheck source=tests/support/xvfb-helpers.sh
+. "$(dirname "$0")/../tests/support/xvfb-helpers.sh"
+
+bin=$(xw_bin_dir "${1:-}")
 play_s=${2:-60}
 runs=${RUNS:-7}
-bin=$build/bin
-[ -d "$bin" ] || bin=$build  # builds from before the programs moved to bin/
 sorayu=$bin/sorayu
 bare=$bin/sorayu-bare-window
 for exe in "$sorayu" "$bare"; do
@@ -27,35 +30,25 @@ done
 # Logical pixels to the server's pixels at QT_SCALE_FACTOR.
 px() { awk -v v="$1" -v s="${QT_SCALE_FACTOR:-1}" 'BEGIN { printf "%d", v * s + 0.5 }'; }
 
-# A private X server, so nothing else shares its time.
-xw_name=measure-window
-# shellcheck source=tests/support/xvfb-helpers.sh
-. "$(dirname "$0")/../tests/support/xvfb-helpers.sh"
 xw_init "$@"
 xw_scale=${QT_SCALE_FACTOR:-1}
 xw_start_xvfb "$(px 1280)x$(px 1024)"
 work=$xw_work
-xvfb_pid=$xw_xvfb
 # xw_cleanup, run at exit, ends the program in $xw_pid and the server.
 # Start-up times want a finer poll than a test's.
 xw_poll_s=0.005
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 
 # Milliseconds from exec until the named window is mapped and viewable.
 start_to_visible() { # exe title
     local t0 t1
-    t0=$(now_ms)
+    t0=$(xw_now_ms)
     xw_spawn "$1" >/dev/null
     xw_wait_window "$2"
-    t1=$(now_ms)
+    t1=$(xw_now_ms)
     xw_end_program
     echo $((t1 - t0))
-}
-
-cpu_ticks() { # pid: utime + stime
-    awk '{print $14 + $15}' "/proc/$1/stat"
 }
 
 echo "== $sorayu, QT_SCALE_FACTOR=${QT_SCALE_FACTOR:-1}, load $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -91,13 +84,10 @@ xw_wait_window
 xw_wait_painted
 xw_click start
 sleep 1
-hz=$(getconf CLK_TCK)
-a=$(cpu_ticks "$xw_pid") xa=$(cpu_ticks "$xvfb_pid") t0=$(now_ms)
+xw_cpu_begin
 sleep "$play_s"
-b=$(cpu_ticks "$xw_pid") xb=$(cpu_ticks "$xvfb_pid") t1=$(now_ms)
+read -r cpu wall share xshare <<<"$(xw_cpu_end)"
 xw_click end
 xw_expect_exit0 "End"
-awk -v d=$((b - a)) -v xd=$((xb - xa)) -v hz="$hz" -v ms=$((t1 - t0)) 'BEGIN {
-    printf "sorayu  %.2f s CPU in %.1f s = %.2f %% of one core\n", d / hz, ms / 1000, 100 * d / hz / (ms / 1000)
-    printf "Xvfb    %.2f s CPU in %.1f s = %.2f %% of one core (drawing the updates)\n", xd / hz, ms / 1000, 100 * xd / hz / (ms / 1000)
-}'
+echo "sorayu  $cpu s CPU in $wall s = $share % of one core"
+echo "Xvfb    $xshare % of one core in the same $wall s (drawing the updates)"

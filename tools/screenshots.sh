@@ -3,7 +3,7 @@
 # and the real sorayu some spins after Start. Writes docs/screenshot-<stage>.png
 # and docs/screenshot.png. Builds nothing.
 #
-#   tools/screenshots.sh [build-dir] [out-dir]
+#   tools/screenshots.sh [build-dir (build/release)] [out-dir]
 #   QT_SCALE_FACTOR=2 tools/screenshots.sh build/release   # docs/screenshot*@2x.png
 #
 # With QT_SCALE_FACTOR set the window is drawn at that many device pixels per
@@ -13,7 +13,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-build=${1:-build}
+build=${1:-build/release}
 out=${2:-$here/../docs}
 stage=$build/bin/sorayu-stage
 sorayu=$build/bin/sorayu

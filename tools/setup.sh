@@ -18,7 +18,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick time python3 procps dbus-daemon
   # the program as a native Wayland client; a headless compositor and the
   # accessibility bus to test it there
-  qt6-wayland weston python3-pyatspi
+  qt6-wayland weston python3-pyatspi at-spi2-core
   # the picture generator (tools/gen-assets) renders its SVG with rsvg-convert
   librsvg2-bin
   # a private sound server with a null sink, recorded by the sound test; sox to

@@ -21,19 +21,18 @@ if [ "${1:-}" = --one ]; then
     . "$(dirname "$0")/../tests/support/xvfb-helpers.sh"
     xw_init "$@"
     xw_start_xvfb 1024x768
-    now_ms() { echo $(($(date +%s%N) / 1000000)); }
-    t0=$(now_ms)
+    t0=$(xw_now_ms)
     xw_spawn "$sorayu"
     xw_wait_window
-    t1=$(now_ms)
+    t1=$(xw_now_ms)
     xw_wait_painted
     xw_click start
     xw_shot_box reels_a reels
     xw_wait_change "the reels moving after Start" reels_a reels
-    t2=$(now_ms)
+    t2=$(xw_now_ms)
     xw_click end
     xw_expect_exit0 "End"
-    t3=$(now_ms)
+    t3=$(xw_now_ms)
     xw_expect_no_sanitizer_report
     verdict=ok
     [ $((t1 - t0)) -le $((${LIMIT_S:-15} * 1000)) ] || verdict=FAIL

@@ -21,7 +21,7 @@ class BoardWidget final : public QWidget {
   public:
     BoardWidget(const BoardView& board, PictureStore& pictures, QWidget* parent = nullptr);
 
-    // Schedules a repaint of what the model marked dirty, then clears the marks.
+    // Paints what the model marked dirty, at once, then clears the marks.
     void refresh(BoardView& board);
 
     // Where an element is drawn, in logical pixels; empty when it is not drawn.

@@ -2,13 +2,14 @@
 // Drives the machine's virtual clock from real time.
 //
 // One precise single-shot timer is aimed at the next due tick, at most once a
-// screen frame (ClockFollower's frame rule). When it fires,
-// the virtual clock advances to the real time elapsed (ClockFollower: every tick
-// runs at its exact virtual time and in the simulator's order; a gap longer than
-// kMaxCatchUpMs, e.g. after a suspend, is played only up to that limit and play
-// resumes as after a pause); lateness is measured against the planned wake-up, so
-// the driver sleeps right up to a far-off tick. With no timer on, nothing is aimed
-// and the process sleeps until an event arrives.
+// frame (kFrameMs, shorter than the reels' step so that a reel step is never held
+// back: ClockFollower's frame rule). When it fires, the virtual clock advances to
+// the real time elapsed (ClockFollower: every tick runs at its exact virtual time
+// and in the simulator's order; a gap longer than kMaxCatchUpMs, e.g. after a
+// suspend, is played only up to that limit and play resumes as after a pause);
+// lateness is measured against the planned wake-up, so the driver sleeps right up
+// to a far-off tick. With no timer on, nothing is aimed and the process sleeps
+// until an event arrives.
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -25,10 +25,6 @@ constexpr qreal kUnboundedLineWidth = 0x01000000;
 // outlines rather than from its glyph cache (QT_MAX_CACHED_GLYPH_SIZE).
 constexpr qreal kOutlinedGlyphPixels = 64.0;
 
-bool sameRgb(Rgb a, Rgb b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b;
-}
-
 constexpr int kMinStretchPercent = 60;
 
 }  // namespace
@@ -102,8 +98,7 @@ void LabelText::drawOutlined(QPainter& p, const Element& e, QPointF at, qreal ra
     const QPointF origin(std::floor(ink.left() * ratio), std::floor(ink.top() * ratio));
     const QPointF phase = at * ratio - origin;
     auto fits = [&](const Outlined& k) {
-        return !k.image.isNull() && k.ratio == ratio && k.devicePhase == phase &&
-               sameRgb(k.fore, e.fore);
+        return !k.image.isNull() && k.ratio == ratio && k.devicePhase == phase && k.fore == e.fore;
     };
     auto kept = std::find_if(outlined_.begin(), outlined_.end(), fits);
     if (kept == outlined_.end()) {

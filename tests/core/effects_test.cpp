@@ -44,7 +44,7 @@ TEST(TitleLights, BlinkRunsFromAReachThroughThePayoutToTheNextSpin) {
     EXPECT_EQ(litTitle(*s.m), -1) << "all blue before Start";
     reachAndDecide(s, 7, kReachHits);
     EXPECT_FALSE(s.m->isOn(T::Ttai));
-    s.expect({draw::emblem(0), draw::presentation(0)});
+    s.expect({draw::emblem(0), draw::presentation(HitShow::NormalDirect)});
     s.runTo(kRightStopMs + 100);
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(s.m->board.foreColor(el::Tai(i)), kLightCyan);
@@ -64,7 +64,7 @@ TEST(TitleLights, BlinkRunsFromAReachThroughThePayoutToTheNextSpin) {
 TEST(ReachEffects, CenterPulsesAfterEachSlowStep) {
     ScriptedMachine s;
     reachAndDecide(s, 7, 4);
-    s.expect({draw::presentation(0), draw::missNotice(0), draw::missTarget(2)});
+    s.expect({draw::presentation(MissShow::Normal), draw::missNotice(0), draw::missTarget(2)});
     const VirtualMs slowFrom = kChoiceMs + 2000;
     s.runTo(slowFrom + 500);  // the first slow step
     EXPECT_EQ(s.m->board.element(el::Waku(1)).geo, (Geometry{4710, 3780, 1275, 1275}));
@@ -76,16 +76,18 @@ TEST(ReachEffects, CenterPulsesAfterEachSlowStep) {
 }
 
 // Runs a super reach (parade, so no weather draws) and returns its start.
-VirtualMs superReach(ScriptedMachine& s, int left, int decision, int r, int offsetDraw) {
+VirtualMs superReach(ScriptedMachine& s, int left, int decision, int offsetDraw) {
     reachAndDecide(s, left, decision);
     if (decision == kReachHits) s.expect({draw::emblem(0)});
-    s.expect({draw::presentation(r), draw::offset(offsetDraw)});
+    s.expect({decision == kReachHits ? draw::presentation(HitShow::ParadeDirect)
+                                     : draw::presentation(MissShow::ParadeSuper),
+              draw::offset(offsetDraw)});
     return kChoiceMs + 2000;
 }
 
 TEST(ReachEffects, RainbowStartsOnItsOwnCopyThenAlternatesByIdentity) {
     ScriptedMachine s;
-    const VirtualMs start = superReach(s, 4, 2, 18, 1);
+    const VirtualMs start = superReach(s, 4, 2, 1);
     s.runTo(start);
     EXPECT_TRUE(s.m->board.visible(el::niji(0)));
     EXPECT_FALSE(s.m->board.samePicture(el::niji(0), el::niji(2)));
@@ -100,7 +102,7 @@ TEST(ReachEffects, RainbowStartsOnItsOwnCopyThenAlternatesByIdentity) {
     // The next super reach starts from the frame the last one ended on.
     s.expect({draw::background(3)});  // with the next spin start
     s.expect({draw::leftSymbol(9), draw::rightCopiesLeft(), draw::decision(1),
-              draw::presentation(19), draw::offset(0)});
+              draw::presentation(MissShow::ParadeSuper, draw::End::Last), draw::offset(0)});
     ASSERT_TRUE(runUntil(
         s, [&] { return s.m->isOn(T::Out2); }, 80000));
     const VirtualMs next = s.m->now() + 2000;
@@ -112,7 +114,7 @@ TEST(ReachEffects, RainbowStartsOnItsOwnCopyThenAlternatesByIdentity) {
 
 TEST(ReachEffects, SquaresFlashFromTheFirstTickAndKeepTheirColourAfterAMiss) {
     ScriptedMachine s;
-    const VirtualMs start = superReach(s, 4, 2, 18, 1);
+    const VirtualMs start = superReach(s, 4, 2, 1);
     s.runTo(start + 69);
     EXPECT_FALSE(s.m->board.visible(el::Waku2(0)));
     s.runTo(start + 70);
@@ -132,7 +134,7 @@ TEST(ReachEffects, SquaresFlashFromTheFirstTickAndKeepTheirColourAfterAMiss) {
 TEST(Notices, PremiumRainShowsRainCountsOnceAtTwoSecondsAndBringsTheSunsBack) {
     ScriptedMachine s;
     reachAndDecide(s, 7, kReachHits);
-    s.expect({draw::emblem(0), draw::presentation(2)});
+    s.expect({draw::emblem(0), draw::presentation(HitShow::PremiumRain)});
     expectWeatherFlicker(s, 0);
     s.m->advanceTo(kChoiceMs + 100);
     EXPECT_TRUE(s.m->board.samePicture(el::Sun(0), el::ame(0)));
@@ -155,7 +157,7 @@ TEST(Notices, PremiumRainShowsRainCountsOnceAtTwoSecondsAndBringsTheSunsBack) {
 TEST(Notices, ParadeCrossesAndEndsOnTheHundredThirtyFifthTickWithEveryItemHome) {
     ScriptedMachine s;
     reachAndDecide(s, 4, 1);
-    s.expect({draw::presentation(18), draw::offset(0)});
+    s.expect({draw::presentation(MissShow::ParadeSuper), draw::offset(0)});
     s.runTo(kChoiceMs + 10 * 134);
     EXPECT_TRUE(s.m->isOn(T::Gungo));
     EXPECT_EQ(s.m->board.left(el::Gun(4)), 16530 - 134 * 130);
@@ -172,7 +174,7 @@ TEST(Notices, ParadeCrossesAndEndsOnTheHundredThirtyFifthTickWithEveryItemHome) 
 TEST(Notices, LitEmblemFlashesThroughAReLotteryUntilThePayoutEnds) {
     ScriptedMachine s;
     reachAndDecide(s, 10, kReachHits);
-    s.expect({draw::emblem(5), draw::presentation(0)});
+    s.expect({draw::emblem(5), draw::presentation(HitShow::NormalDirect)});
     s.runTo(kChoiceMs + 1000);
     EXPECT_EQ(s.cell(cell::kPremiumEmblems), "1");
     s.runTo(kChoiceMs + 1100);

@@ -25,8 +25,8 @@ enum class Revival {
 
 struct HitChoice {
     const char* name;
-    int r;
-    std::vector<Expected> draws;  // after the presentation draw gives r
+    Expected presentation;
+    std::vector<Expected> draws;  // after the presentation draw
     bool weather;
     std::vector<TimerId> chain;  // every step the sequence runs, in order
     int hitCell;                 // the Date1 cell the resolution credits
@@ -66,7 +66,7 @@ TEST_P(HitPresentation, RunsItsChainAndEndsOnTheLeftSymbol) {
         revival.see(*s.m, t);
     });
     reachAndDecide(s, kLeft, kReachHits);
-    s.expect({draw::emblem(0), draw::presentation(c.r)});
+    s.expect({draw::emblem(0), c.presentation});
     for (const Expected& e : c.draws)
         s.expect({e});
     if (c.weather) expectWeatherFlicker(s);
@@ -85,7 +85,7 @@ TEST_P(HitPresentation, RunsItsChainAndEndsOnTheLeftSymbol) {
     EXPECT_FALSE(s.m->isOn(T::Timer2));
     EXPECT_EQ(s.cell(c.hitCell), "1");
     EXPECT_EQ(s.cell(cell::kKakuhenHits), "1");
-    if (c.hitCell != 14) {
+    if (c.hitCell != cell::kNormalReachHits) {
         EXPECT_EQ(s.m->play.HitCell, c.hitCell);
     }
     EXPECT_FALSE(s.m->isOn(T::Sp));
@@ -111,46 +111,91 @@ const std::vector<TimerId> kSuperRevival{T::Hit, T::Hit4, T::Hit42, T::Hit43, T:
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HitPresentation,
-    ::testing::Values(
-        HitChoice{"NormalDirect", 0, {}, false, kNormalDirect, 14, Revival::None},
-        HitChoice{"NormalRevival",
-                  1,
-                  {draw::revivalTarget(3)},
-                  false,
-                  kNormalRevival,
-                  14,
-                  Revival::Spins},
-        // The drawn target is the left symbol: nothing to revive, play goes on.
-        HitChoice{"NormalRevivalOnTheLeftSymbol",
-                  1,
-                  {draw::revivalTarget(kLeft)},
-                  false,
-                  kNormalRevival,
-                  14,
-                  Revival::StaysOnLeft},
-        HitChoice{"PremiumRain", 2, {}, true, kSuperDirect, 16, Revival::None},
-        HitChoice{"WeatherSuperDirectLow", 3, {}, true, kSuperDirect, 16, Revival::None},
-        HitChoice{"WeatherSuperDirectHigh", 5, {}, true, kSuperDirect, 16, Revival::None},
-        HitChoice{
-            "WeatherSuperRevival", 6, {draw::offset(0)}, true, kSuperRevival, 16, Revival::Spins},
-        HitChoice{"WeatherSuperRevivalHigh",
-                  7,
-                  {draw::offset(1)},
-                  true,
-                  kSuperRevival,
-                  16,
-                  Revival::Spins},
-        HitChoice{"ParadeSuperDirectLow", 8, {}, false, kSuperDirect, 18, Revival::None},
-        HitChoice{"ParadeSuperDirectHigh", 15, {}, false, kSuperDirect, 18, Revival::None},
-        HitChoice{
-            "ParadeSuperRevival", 16, {draw::offset(1)}, false, kSuperRevival, 18, Revival::Spins},
-        HitChoice{"ParadeSuperRevivalHigh",
-                  19,
-                  {draw::offset(0)},
-                  false,
-                  kSuperRevival,
-                  18,
-                  Revival::Spins}),
+    ::testing::Values(HitChoice{"NormalDirect",
+                                draw::presentation(HitShow::NormalDirect),
+                                {},
+                                false,
+                                kNormalDirect,
+                                cell::kNormalReachHits,
+                                Revival::None},
+                      HitChoice{"NormalRevival",
+                                draw::presentation(HitShow::NormalRevival),
+                                {draw::revivalTarget(3)},
+                                false,
+                                kNormalRevival,
+                                cell::kNormalReachHits,
+                                Revival::Spins},
+                      // The drawn target is the left symbol: nothing to revive, play goes on.
+                      HitChoice{"NormalRevivalOnTheLeftSymbol",
+                                draw::presentation(HitShow::NormalRevival),
+                                {draw::revivalTarget(kLeft)},
+                                false,
+                                kNormalRevival,
+                                cell::kNormalReachHits,
+                                Revival::StaysOnLeft},
+                      HitChoice{"PremiumRain",
+                                draw::presentation(HitShow::PremiumRain),
+                                {},
+                                true,
+                                kSuperDirect,
+                                cell::kWeatherSuperHits,
+                                Revival::None},
+                      HitChoice{"WeatherSuperDirectLow",
+                                draw::presentation(HitShow::WeatherDirect),
+                                {},
+                                true,
+                                kSuperDirect,
+                                cell::kWeatherSuperHits,
+                                Revival::None},
+                      HitChoice{"WeatherSuperDirectHigh",
+                                draw::presentation(HitShow::WeatherDirect, draw::End::Last),
+                                {},
+                                true,
+                                kSuperDirect,
+                                cell::kWeatherSuperHits,
+                                Revival::None},
+                      HitChoice{"WeatherSuperRevival",
+                                draw::presentation(HitShow::WeatherRevival),
+                                {draw::offset(0)},
+                                true,
+                                kSuperRevival,
+                                cell::kWeatherSuperHits,
+                                Revival::Spins},
+                      HitChoice{"WeatherSuperRevivalHigh",
+                                draw::presentation(HitShow::WeatherRevival, draw::End::Last),
+                                {draw::offset(1)},
+                                true,
+                                kSuperRevival,
+                                cell::kWeatherSuperHits,
+                                Revival::Spins},
+                      HitChoice{"ParadeSuperDirectLow",
+                                draw::presentation(HitShow::ParadeDirect),
+                                {},
+                                false,
+                                kSuperDirect,
+                                cell::kParadeSuperHits,
+                                Revival::None},
+                      HitChoice{"ParadeSuperDirectHigh",
+                                draw::presentation(HitShow::ParadeDirect, draw::End::Last),
+                                {},
+                                false,
+                                kSuperDirect,
+                                cell::kParadeSuperHits,
+                                Revival::None},
+                      HitChoice{"ParadeSuperRevival",
+                                draw::presentation(HitShow::ParadeRevival),
+                                {draw::offset(1)},
+                                false,
+                                kSuperRevival,
+                                cell::kParadeSuperHits,
+                                Revival::Spins},
+                      HitChoice{"ParadeSuperRevivalHigh",
+                                draw::presentation(HitShow::ParadeRevival, draw::End::Last),
+                                {draw::offset(0)},
+                                false,
+                                kSuperRevival,
+                                cell::kParadeSuperHits,
+                                Revival::Spins}),
     CaseName{});
 
 struct EmblemDraw {
@@ -165,7 +210,7 @@ TEST_P(PremiumEmblemDraw, LightsTheEmblemAfterItsDelay) {
     const EmblemDraw& c = GetParam();
     ScriptedMachine s;
     reachAndDecide(s, kLeft, kReachHits);
-    s.expect({draw::emblem(c.p), draw::presentation(8)});
+    s.expect({draw::emblem(c.p), draw::presentation(HitShow::ParadeDirect)});
     s.runTo(kChoiceMs);
     EXPECT_EQ(s.m->isOn(T::Pre1), c.delayMs != 0);
     if (c.delayMs == 0) return;
@@ -189,7 +234,7 @@ TEST(Hits, SuperRevivalFirstStopsOffTheLeftAndHidesTheEffectsBeforeSpinningAgain
     ScriptedMachine s;
     reachAndDecide(s, 13, kReachHits);
     // One above 13 wraps: the first stop is on 0.
-    s.expect({draw::emblem(0), draw::presentation(16), draw::offset(1)});
+    s.expect({draw::emblem(0), draw::presentation(HitShow::ParadeRevival), draw::offset(1)});
     ASSERT_TRUE(runUntil(
         s, [&] { return s.m->isOn(T::Hit44); }, 40000));
     EXPECT_TRUE(reelShows(*s.m, 1, 0));

@@ -21,7 +21,7 @@ constexpr VirtualMs kNextSpinMs = designIntervalMs(T::Timer8);  // after the pay
 // A normal direct hit on `left`; returns at the resolution.
 VirtualMs hitOn(ScriptedMachine& s, int left, const std::vector<Expected>& resolution) {
     reachAndDecide(s, left, kReachHits);
-    s.expect({draw::emblem(0), draw::presentation(0)});
+    s.expect({draw::emblem(0), draw::presentation(HitShow::NormalDirect)});
     for (const Expected& e : resolution)
         s.expect({e});
     EXPECT_TRUE(runUntil(
@@ -147,7 +147,7 @@ TEST(Jackpot, NormalTypeHitEndsKakuhenModeAtOnceAndTheNextSpinCostsAgain) {
               draw::reachHits(draw::Play::Kakuhen)});
     s.runTo(kFirstSpinMs + kStopDelaysKakuhenMs[0] + kStopDelaysKakuhenMs[1] + 1);
     s.m->board.setVisible(el::Kaku, true);
-    s.expect({draw::emblem(0), draw::presentation(0), draw::resolution(1)});
+    s.expect({draw::emblem(0), draw::presentation(HitShow::NormalDirect), draw::resolution(1)});
     ASSERT_TRUE(runUntil(
         s, [&] { return s.m->isOn(T::Hitiv1); }, 40000));
     EXPECT_FALSE(s.m->kakuhen());

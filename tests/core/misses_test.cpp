@@ -14,8 +14,8 @@ using T = TimerId;
 
 struct MissChoice {
     const char* name;
-    std::vector<Expected> draws;  // after the presentation draw gives r
-    int r;
+    std::vector<Expected> draws;  // after the presentation draw
+    Expected presentation;
     std::vector<TimerId> on;
     std::vector<TimerId> off;
     int outCell;  // 0: not a super miss
@@ -27,7 +27,7 @@ TEST_P(MissPresentation, EachRangeOfTheDrawStartsItsSequence) {
     const MissChoice& c = GetParam();
     ScriptedMachine s;
     reachAndDecide(s, 6, 4);
-    s.expect({draw::presentation(c.r)});
+    s.expect({c.presentation});
     for (const Expected& e : c.draws)
         s.expect({e});
     s.runTo(kChoiceMs);
@@ -41,45 +41,45 @@ TEST_P(MissPresentation, EachRangeOfTheDrawStartsItsSequence) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MissPresentation,
-                         ::testing::Values(MissChoice{"NormalQuiet",
-                                                      {draw::missNotice(0), draw::missTarget(2)},
-                                                      0,
-                                                      {T::Out1},
-                                                      {T::Out2, T::Sun1, T::Gungo},
-                                                      0},
-                                           MissChoice{"NormalWithWeatherNotice",
-                                                      {draw::missNotice(kMissNoticeShown),
-                                                       draw::missTarget(2)},
-                                                      11,
-                                                      {T::Out1, T::Sun1, T::Sun2},
-                                                      {T::Out2, T::Gungo},
-                                                      0},
-                                           MissChoice{"WeatherSuperLow",
-                                                      {draw::offset(0)},
-                                                      12,
-                                                      {T::Out2, T::Sun1, T::Sun2},
-                                                      {T::Out1, T::Gungo},
-                                                      cell::kWeatherSuperMisses},
-                                           MissChoice{"WeatherSuperHigh",
-                                                      {draw::offset(1)},
-                                                      17,
-                                                      {T::Out2, T::Sun1, T::Sun2},
-                                                      {T::Out1, T::Gungo},
-                                                      cell::kWeatherSuperMisses},
-                                           MissChoice{"ParadeSuperLow",
-                                                      {draw::offset(0)},
-                                                      18,
-                                                      {T::Out2, T::Gungo},
-                                                      {T::Out1, T::Sun1},
-                                                      cell::kParadeSuperMisses},
-                                           MissChoice{"ParadeSuperHigh",
-                                                      {draw::offset(1)},
-                                                      19,
-                                                      {T::Out2, T::Gungo},
-                                                      {T::Out1, T::Sun1},
-                                                      cell::kParadeSuperMisses}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Table, MissPresentation,
+    ::testing::Values(MissChoice{"NormalQuiet",
+                                 {draw::missNotice(0), draw::missTarget(2)},
+                                 draw::presentation(MissShow::Normal),
+                                 {T::Out1},
+                                 {T::Out2, T::Sun1, T::Gungo},
+                                 0},
+                      MissChoice{"NormalWithWeatherNotice",
+                                 {draw::missNotice(kMissNoticeShown), draw::missTarget(2)},
+                                 draw::presentation(MissShow::Normal, draw::End::Last),
+                                 {T::Out1, T::Sun1, T::Sun2},
+                                 {T::Out2, T::Gungo},
+                                 0},
+                      MissChoice{"WeatherSuperLow",
+                                 {draw::offset(0)},
+                                 draw::presentation(MissShow::WeatherSuper),
+                                 {T::Out2, T::Sun1, T::Sun2},
+                                 {T::Out1, T::Gungo},
+                                 cell::kWeatherSuperMisses},
+                      MissChoice{"WeatherSuperHigh",
+                                 {draw::offset(1)},
+                                 draw::presentation(MissShow::WeatherSuper, draw::End::Last),
+                                 {T::Out2, T::Sun1, T::Sun2},
+                                 {T::Out1, T::Gungo},
+                                 cell::kWeatherSuperMisses},
+                      MissChoice{"ParadeSuperLow",
+                                 {draw::offset(0)},
+                                 draw::presentation(MissShow::ParadeSuper),
+                                 {T::Out2, T::Gungo},
+                                 {T::Out1, T::Sun1},
+                                 cell::kParadeSuperMisses},
+                      MissChoice{"ParadeSuperHigh",
+                                 {draw::offset(1)},
+                                 draw::presentation(MissShow::ParadeSuper, draw::End::Last),
+                                 {T::Out2, T::Gungo},
+                                 {T::Out1, T::Sun1},
+                                 cell::kParadeSuperMisses}),
+    CaseName{});
 
 struct NormalMiss {
     const char* name;
@@ -94,7 +94,8 @@ TEST_P(NormalReachMiss, StopsOnItsTargetAndNeverOnTheLeftSymbol) {
     const NormalMiss& c = GetParam();
     ScriptedMachine s;
     reachAndDecide(s, c.left, 1);
-    s.expect({draw::presentation(5), draw::missNotice(0), draw::missTarget(c.drawn)});
+    s.expect(
+        {draw::presentation(MissShow::Normal), draw::missNotice(0), draw::missTarget(c.drawn)});
     s.runTo(kChoiceMs);
     EXPECT_EQ(s.m->play.Ind[4], c.target);
 
@@ -125,7 +126,7 @@ struct SuperMiss {
     const char* name;
     int left;
     int offsetDraw;  // 0 gives -1, 1 gives +1
-    int r;
+    Expected presentation;
     int stopsOn;
     int cell;
 };
@@ -136,8 +137,8 @@ TEST_P(SuperReachMiss, StopsOneSymbolOffAndCountsItsCell) {
     const SuperMiss& c = GetParam();
     ScriptedMachine s;
     reachAndDecide(s, c.left, 3);
-    s.expect({draw::presentation(c.r), draw::offset(c.offsetDraw)});
-    if (c.cell == 17) expectWeatherFlicker(s);
+    s.expect({c.presentation, draw::offset(c.offsetDraw)});
+    if (c.cell == cell::kWeatherSuperMisses) expectWeatherFlicker(s);
     ASSERT_TRUE(runUntil(
         s, [&] { return s.m->isOn(T::Timer8); }, 30000));
     EXPECT_TRUE(s.script->empty());
@@ -157,16 +158,22 @@ TEST_P(SuperReachMiss, StopsOneSymbolOffAndCountsItsCell) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SuperReachMiss,
     ::testing::Values(
-        SuperMiss{"LeftZeroMinusOneStopsOnOne", 0, 0, 12, 1, cell::kWeatherSuperMisses},
-        SuperMiss{"LeftZeroPlusOneStopsOnOne", 0, 1, 18, 1, cell::kParadeSuperMisses},
-        SuperMiss{"LeftThirteenPlusOneStopsOnZero", 13, 1, 19, 0, cell::kParadeSuperMisses},
-        SuperMiss{"LeftEightMinusOne", 8, 0, 15, 7, cell::kWeatherSuperMisses}),
+        SuperMiss{"LeftZeroMinusOneStopsOnOne", 0, 0, draw::presentation(MissShow::WeatherSuper), 1,
+                  cell::kWeatherSuperMisses},
+        SuperMiss{"LeftZeroPlusOneStopsOnOne", 0, 1, draw::presentation(MissShow::ParadeSuper), 1,
+                  cell::kParadeSuperMisses},
+        SuperMiss{"LeftThirteenPlusOneStopsOnZero", 13, 1,
+                  draw::presentation(MissShow::ParadeSuper, draw::End::Last), 0,
+                  cell::kParadeSuperMisses},
+        SuperMiss{"LeftEightMinusOne", 8, 0, draw::presentation(MissShow::WeatherSuper), 7,
+                  cell::kWeatherSuperMisses}),
     CaseName{});
 
 TEST(Misses, WeatherNoticeOfANormalMissRunsItsFullTwoSecondsAndCountsNothing) {
     ScriptedMachine s;
     reachAndDecide(s, 2, 1);
-    s.expect({draw::presentation(0), draw::missNotice(kMissNoticeShown), draw::missTarget(9)});
+    s.expect({draw::presentation(MissShow::Normal), draw::missNotice(kMissNoticeShown),
+              draw::missTarget(9)});
     expectWeatherFlicker(s, 4);
     s.runTo(kChoiceMs + 1999);
     EXPECT_TRUE(s.m->isOn(T::Sun1));

@@ -23,11 +23,18 @@ void recordTicks(Machine& m, TickLog& log) {
     m.setTickObserver([&log](VirtualMs t, TimerId id) { log[id].push_back(t); });
 }
 
+// When each stop and the next spin come, from the spin's start: written out by
+// hand, not from the stop delays, so that a wrong delay shows.
 struct Timeline {
     const char* name;
     bool kakuhen;
     VirtualMs left, right, center, next;
 };
+constexpr Timeline kTimelines[] = {{"Normal", false, 1700, 2500, 3300, 4800},
+                                   {"Kakuhen", true, 1000, 1600, 2200, 3700}};
+const Timeline& timelineOf(bool kakuhen) {
+    return kTimelines[kakuhen ? 1 : 0];
+}
 
 class SpinTimeline : public ::testing::TestWithParam<Timeline> {};
 
@@ -47,10 +54,7 @@ TEST_P(SpinTimeline, StopsAndNextSpinComeOnTime) {
     EXPECT_EQ(ticks[T::Timer8], (std::vector<VirtualMs>{kFirstSpinMs, kFirstSpinMs + c.next}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SpinTimeline,
-                         ::testing::Values(Timeline{"Normal", false, 1700, 2500, 3300, 4800},
-                                           Timeline{"Kakuhen", true, 1000, 1600, 2200, 3700}),
-                         test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Table, SpinTimeline, ::testing::ValuesIn(kTimelines), test::CaseName{});
 
 struct ReachCase {
     const char* name;
@@ -66,8 +70,8 @@ TEST_P(ReachTest, ComparesWhatTheReelsShow) {
     ScriptedMachine s;
     if (c.kakuhen) s.m->on(T::Tkaku);
     s.m->pressStart();
-    const VirtualMs stopLeft = kFirstSpinMs + (c.kakuhen ? 1000 : 1700);
-    const VirtualMs stopRight = stopLeft + (c.kakuhen ? 600 : 800);
+    const VirtualMs stopLeft = kFirstSpinMs + timelineOf(c.kakuhen).left;
+    const VirtualMs stopRight = kFirstSpinMs + timelineOf(c.kakuhen).right;
     s.expect({draw::leftSymbol(7)});
     s.runTo(stopLeft);
     for (const Expected& e : c.rightDraws)
@@ -114,7 +118,7 @@ TEST_P(Decision, ZeroIsAHit) {
     ScriptedMachine s;
     if (c.kakuhen) s.m->on(T::Tkaku);
     s.m->pressStart();
-    const VirtualMs stopRight = kFirstSpinMs + (c.kakuhen ? 1600 : 2500);
+    const VirtualMs stopRight = kFirstSpinMs + timelineOf(c.kakuhen).right;
     s.expect({draw::leftSymbol(3), draw::rightCopiesLeft(draw::playOf(c.kakuhen))});
     s.runTo(stopRight);
     s.expect({c.draw});
@@ -138,7 +142,7 @@ TEST(Reels, StoppedReelGrowsTenTwipsOffCenter) {
     s.m->pressStart();
     s.expect(
         {draw::leftSymbol(0), draw::rightCopy(0), draw::rightSymbol(5), draw::centerSymbol(9)});
-    s.runTo(kFirstSpinMs + 3300);
+    s.runTo(kFirstSpinMs + timelineOf(false).center);
     for (int reel = 0; reel < 3; ++reel) {
         EXPECT_EQ(s.m->board.element(el::Waku(reel)).geo,
                   (Geometry{kReelHomeLeft[reel] - 230, 3550, 1755, 1755}))

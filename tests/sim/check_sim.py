@@ -3,11 +3,28 @@
 
 import json
 import os
+import pathlib
+import re
 import subprocess
 import sys
 import tempfile
 
 SIM = sys.argv[1]
+
+
+def board_table():
+    """The core's table of the statistics board: counter -> (caption cell, value cell, text)."""
+    header = pathlib.Path(__file__).resolve().parents[2] / "board" / "board_cells.h"
+    row = r'\{BoardCounter::(\w+),\s*(\d+),\s*(\d+),\s*"([^"]+)"'
+    rows = re.findall(row, header.read_text())
+    if not rows:
+        sys.exit(f"no rows of the board table found in {header}")
+    return {name: (int(caption), int(value), text) for name, caption, value, text in rows}
+
+
+BOARD = board_table()
+VALUE_CELLS = {value for _, value, _ in BOARD.values()}
+CELL = {name: value for name, (_, value, _) in BOARD.items()}
 
 
 def run(*args, expect=0):
@@ -47,21 +64,26 @@ def board_invariants():
         v = [int(x) if i in VALUE_CELLS else x for i, x in enumerate(r["board"])]
         where = f"--spins {spins} --jobs {jobs}"
         check(len(r["board"]) == 28, f"{where}: {len(r['board'])} board texts")
-        check(r["spins"] == total and v[10] == total, f"{where}: {r['spins']}, {v[10]} spins")
+        spins_cell = v[CELL["TotalSpins"]]
+        check(r["spins"] == total and spins_cell == total,
+              f"{where}: {r['spins']}, {spins_cell} spins")
         check(r["normal"]["spins"] + r["kakuhen"]["spins"] == total, f"{where}: mode spins")
         check(r["ticks"]["Timer8"] == total, f"{where}: {r['ticks']['Timer8']} Timer8 ticks")
-        payouts = v[12] + v[13]
-        check(payouts == v[14] + v[16] + v[18], f"{where}: hits by type and by reach differ")
+        payouts = v[CELL["KakuhenHits"]] + v[CELL["NormalTypeHits"]]
+        by_reach = sum(v[CELL[c]]
+                       for c in ["NormalReachHits", "WeatherSuperHits", "ParadeSuperHits"])
+        check(payouts == by_reach, f"{where}: hits by type and by reach differ")
         check(payouts == r["normal"]["hits"] + r["kakuhen"]["hits"], f"{where}: hit count")
         check(payouts == r["ticks"]["Hitiv3"], f"{where}: payouts and Hitiv3 ticks differ")
-        check(v[21] == 370 * payouts - 11 * r["normal"]["spins"], f"{where}: points")
-        check(r["board"][0] == "総回転数" and r["board"][20] == "ポイント", f"{where}: captions")
+        check(v[CELL["Points"]] == 370 * payouts - 11 * r["normal"]["spins"], f"{where}: points")
+        cells = sorted(c for caption, value, _ in BOARD.values() for c in (caption, value))
+        check(cells == list(range(len(r["board"]))), f"{where}: the board table's cells {cells}")
+        for name, (caption, _, text) in BOARD.items():
+            check(r["board"][caption] == text, f"{where}: {name}'s caption {r['board'][caption]}")
         check(len(r["ticks"]) == 50, f"{where}: {len(r['ticks'])} timers")
     one = report("--spins", "1", "--seed", "5")
     check(one["game_ms"] >= 1500 + 3300 + 1500, "one spin ends before its stops and next start")
 
-
-VALUE_CELLS = set(range(10, 20)) | {21, 23, 25, 27}
 
 
 def stops_before_next_spin():
@@ -193,11 +215,12 @@ def json_report():
     second = report("--spins", "2000", "--seed", "6")
     check(len(r["board"]) == 28, "the flat board stays")
     # The current drought is not a count: the first run's, not the sum.
-    check(r["board_cells"]["現在はまり数"] == first["board"][11],
-          f"drought {r['board_cells']['現在はまり数']}, first run {first['board'][11]}")
-    check(r["board"][11] == first["board"][11],
-          f"the flat board's drought {r['board'][11]} is not the first run's "
-          f"{first['board'][11]} (second run {second['board'][11]})")
+    drought = CELL["Drought"]
+    check(r["board_cells"]["現在はまり数"] == first["board"][drought],
+          f"drought {r['board_cells']['現在はまり数']}, first run {first['board'][drought]}")
+    check(r["board"][drought] == first["board"][drought],
+          f"the flat board's drought {r['board'][drought]} is not the first run's "
+          f"{first['board'][drought]} (second run {second['board'][drought]})")
     check(r["board_cells"]["総回転数"] == "4000", "board cells")
     check(r["counter"]["総回転数"] == "4000" and "機械割 (payout ratio)" in r["counter"], "counter")
     check(r["counter_theory"]["機械割 (payout ratio)"] == "108.1 %", "machine ratio theory")

@@ -4,14 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <string>
-#include <vector>
-
 #include "report_tables.h"
 #include "run.h"
-#include "stats.h"
-#include "theory.h"
 
 namespace sorayu::sim {
 namespace {
@@ -23,53 +17,6 @@ Tally longRun() {
     return runMany(kSeed, kSpins, 2, false, nullptr);
 }
 
-void expectWithin4Sigma(const std::string& what, const Measured& m, Fraction theory) {
-    ASSERT_TRUE(m.valid) << what;
-    EXPECT_LE(std::fabs(zScore(m, theory.value())), kAlarmSigmas)
-        << what << ": measured " << m.value << ", theory " << theory.num << "/" << theory.den;
-}
-
-void perModeRates(const Tally& t) {
-    for (Mode m : {kNormal, kKakuhen}) {
-        const ModeTally& mt = t.mode[m];
-        const std::string mode = m == kNormal ? " normal" : " kakuhen";
-        expectWithin4Sigma("reach" + mode,
-                           proportion(mt.reaches, mt.spins, theory::reachPerSpin(m).value()),
-                           theory::reachPerSpin(m));
-        expectWithin4Sigma("hit" + mode,
-                           proportion(mt.hits, mt.spins, theory::hitPerSpin(m).value()),
-                           theory::hitPerSpin(m));
-        for (std::size_t i = 0; i < kNotices; ++i) {
-            const Fraction p = theory::reliability(static_cast<Notice>(i), m);
-            expectWithin4Sigma("reliability " + std::to_string(i) + mode,
-                               proportion(mt.noticeHits[i], mt.noticeReaches[i], p.value()), p);
-        }
-        const double p = theory::hitPerSpin(m).value();
-        expectWithin4Sigma("spins to hit" + mode,
-                           histogramMean(mt.spinsToHit, std::sqrt(1 - p) / p),
-                           Fraction{1, 1} / theory::hitPerSpin(m));
-    }
-}
-
-void sharesOfHitsAndMisses(const Tally& t) {
-    ModeTally all = t.mode[kNormal];
-    all.add(t.mode[kKakuhen]);
-    const std::uint64_t misses = all.reaches - all.hits;
-    auto share = [&](const char* what, std::uint64_t k, std::uint64_t n, Fraction p) {
-        expectWithin4Sigma(what, proportion(k, n, p.value()), p);
-    };
-    share("kakuhen share", all.kakuhenHits, all.hits, theory::kakuhenShareOfHits());
-    share("re-lottery share", all.reLotteries, all.hits, theory::reLotteryShareOfHits());
-    share("emblem", all.premiumEmblems, all.hits, theory::premiumEmblemShareOfHits());
-    share("rain", all.premiumRains, all.hits, theory::premiumRainShareOfHits());
-    for (std::size_t i = 0; i < kHitShows; ++i) {
-        share("hit show", all.hitShows[i], all.hits, theory::hitShow(static_cast<HitShow>(i)));
-    }
-    for (std::size_t i = 0; i < kMissShows; ++i) {
-        share("miss show", all.missShows[i], misses, theory::missShow(static_cast<MissShow>(i)));
-    }
-}
-
 // Every row of every table the report prints, the mode-chain rates (points per spin,
 // kakuhen spins, 機械割) and the はまり percentiles included; the face's printed
 // figures are not the theory and are left out.
@@ -78,7 +25,8 @@ void everyReportRow(const Tally& t) {
         if (table.testsPrintedFigures) continue;
         for (const Row& r : table.rows) {
             ASSERT_TRUE(r.measured.valid) << table.key << ": " << r.label;
-            EXPECT_FALSE(r.flagged()) << table.key << ": " << r.label << " z " << r.z();
+            EXPECT_FALSE(r.flagged()) << table.key << ": " << r.label << ", theory " << r.theoryText
+                                      << ", measured " << r.measured.value << ", z " << r.z();
             if (!r.test) {
                 EXPECT_LE(r.measured.lo, r.measured.value) << r.label;
                 EXPECT_GE(r.measured.hi, r.measured.value) << r.label;
@@ -87,19 +35,10 @@ void everyReportRow(const Tally& t) {
     }
 }
 
-void modeChainRates(const Tally& t) {
-    const double q = theory::kakuhenShareOfHits().value();
-    expectWithin4Sigma("chain length", histogramMean(t.streaks, std::sqrt(q) / (1 - q)),
-                       theory::meanChainLength());
-}
-
 // One run feeds every check: it is the slow part.
 TEST(Rates, OfASeededLongRunLieWithinFourSigmaOfTheory) {
     const Tally t = longRun();
     ASSERT_EQ(t.spins, kSpins);
-    perModeRates(t);
-    sharesOfHitsAndMisses(t);
-    modeChainRates(t);
     everyReportRow(t);
 }
 

@@ -24,6 +24,9 @@ const Rate kRates[] = {
     {"HitKakuhen", [] { return theory::hitPerSpin(kKakuhen); }, {8, 63}},
     {"KakuhenShare", theory::kakuhenShareOfHits, {17, 35}},
     {"ReLotteryShare", theory::reLotteryShareOfHits, {9, 70}},
+    // Three emblem draws of fifteen light it; one presentation value of twenty rains.
+    {"EmblemShare", theory::premiumEmblemShareOfHits, {3, 15}},
+    {"RainShare", theory::premiumRainShareOfHits, {1, 20}},
     {"MeanChain", theory::meanChainLength, {35, 18}},
     // 17·25 against 18·192 (in 1512ths): the mode's stationary share.
     {"KakuhenSpins", theory::kakuhenShareOfSpins, {425, 3881}},

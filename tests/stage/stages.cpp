@@ -34,14 +34,18 @@ constexpr PlannedDraw kPlaying[] = {
     leftSymbol(0),  rightCopy(7), rightSymbol(6),  centerSymbol(12),  //
     leftSymbol(10),
 };
-// A reach on 4 that misses, staged as a parade super reach (presentation 18 or 19).
-constexpr PlannedDraw kParade[] = {leftSymbol(4), rightCopiesLeft(), decision(1), presentation(18),
-                                   offset(0)};
-constexpr PlannedDraw kSuper[] = {leftSymbol(4), rightCopiesLeft(), decision(2), presentation(18),
-                                  offset(1)};
+// A reach on 4 that misses, staged as a parade super reach.
+constexpr PlannedDraw kParade[] = {leftSymbol(4), rightCopiesLeft(), decision(1),
+                                   presentation(MissShow::ParadeSuper), offset(0)};
+constexpr PlannedDraw kSuper[] = {leftSymbol(4), rightCopiesLeft(), decision(2),
+                                  presentation(MissShow::ParadeSuper), offset(1)};
 // A reach on 7, a kakuhen symbol, hit directly; then the background after the payout.
-constexpr PlannedDraw kKakuhen[] = {leftSymbol(7), rightCopiesLeft(), reachHits(),
-                                    emblem(0),     presentation(0),   background(kKakuhenScene)};
+constexpr PlannedDraw kKakuhen[] = {leftSymbol(7),
+                                    rightCopiesLeft(),
+                                    reachHits(),
+                                    emblem(0),
+                                    presentation(HitShow::NormalDirect),
+                                    background(kKakuhenScene)};
 
 struct StageRow {
     Stage stage;

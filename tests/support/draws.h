@@ -51,8 +51,16 @@ constexpr Expected reachHits(Play p = Play::Normal) {
 constexpr Expected emblem(int value) {
     return {kEmblemDraws, value};
 }
-constexpr Expected presentation(int r) {
-    return {kPresentationDraws, r};
+// A presentation's first or last value of the presentation draw.
+enum class End : bool { First, Last };
+constexpr Expected presentation(DrawSpan span, End end) {
+    return {kPresentationDraws, end == End::First ? span.first : span.last};
+}
+constexpr Expected presentation(HitShow s, End end = End::First) {
+    return presentation(presentationDraws(s), end);
+}
+constexpr Expected presentation(MissShow s, End end = End::First) {
+    return presentation(presentationDraws(s), end);
 }
 // The symbol a normal reach's revival stops on first.
 constexpr Expected revivalTarget(int s) {

@@ -69,6 +69,11 @@ xw_cleanup() {
 # whenever its last client leaves (each xdotool or import call), and a program that
 # connects during the reset is refused and ends with "cannot open the display".
 xw_start_xvfb() { # [WxH] [more Xvfb arguments]
+    local tool
+    for tool in Xvfb xdotool xwininfo; do
+        command -v "$tool" >/dev/null ||
+            { echo "${xw_name:-xvfb}: $tool missing (Debian xvfb, xdotool, x11-utils; tools/setup.sh)" >&2; exit 1; }
+    done
     Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${1:-1280x1024}x24" "${@:2}" \
         3>"$xw_work/display" 2>"$xw_work/xvfb.log" &
     xw_xvfb=$!
@@ -227,6 +232,33 @@ xw_expect_no_sanitizer_report() { # [what, before the message]
     local report
     report=$(grep -E 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$xw_work/stderr" || true)
     [ -z "$report" ] || xw_fail "${1:+$1: }sanitizer report: $report"
+}
+
+# --- measuring, for the tools that time the program
+
+# Where a preset's build puts its programs; the measuring tools default to release.
+xw_bin_dir() { # [build folder of a preset]
+    echo "${1:-build/release}/bin"
+}
+
+xw_now_ms() { echo $(($(date +%s%N) / 1000000)); }
+xw_cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; } # pid: utime + stime
+
+# CPU time of the program ($xw_pid) and the server over a stretch of wall time, as
+# shares of one core. Judge the program's share against the floor measured in the
+# same run (tools/measure-floor.sh), never on its own.
+xw_cpu_begin() {
+    xw_cpu_from="$(xw_cpu_ticks "$xw_pid") $(xw_cpu_ticks "$xw_xvfb") $(xw_now_ms)"
+}
+# Prints, since xw_cpu_begin: program CPU s, wall s, program %, server %.
+xw_cpu_end() {
+    local a xa t0 b xb t1
+    read -r a xa t0 <<<"$xw_cpu_from"
+    b=$(xw_cpu_ticks "$xw_pid") xb=$(xw_cpu_ticks "$xw_xvfb") t1=$(xw_now_ms)
+    awk -v d=$((b - a)) -v xd=$((xb - xa)) -v ms=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" 'BEGIN {
+        s = ms / 1000
+        printf "%.2f %.1f %.2f %.2f\n", d / hz, s, 100 * d / hz / s, 100 * xd / hz / s
+    }'
 }
 
 xw_rss_kib() { # pid

@@ -2,7 +2,8 @@
 # The real program as a native Wayland client of a headless weston: the window
 # maps with a 709 x 666 client area, Start sets the reels going and disables
 # itself, End exits 0. Buttons are pressed through the accessibility bus, since
-# Wayland lets no outside tool send input. Exit 77 (skipped) without the tools.
+# Wayland lets no outside tool send input. The set-up installs every tool it uses;
+# one missing is a failure that names it.
 set -euo pipefail
 
 sorayu=${1:?usage: wayland_smoke.sh path/to/sorayu}
@@ -10,10 +11,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 button="$here/../support/atspi-button.py"
 for tool in weston weston-debug weston-screenshooter dbus-run-session compare \
     /usr/libexec/at-spi-bus-launcher; do
-    command -v "$tool" >/dev/null || { echo "wayland_smoke: $tool missing, skipped"; exit 77; }
+    command -v "$tool" >/dev/null || { echo "wayland_smoke: $tool missing (tools/setup.sh)" >&2; exit 1; }
 done
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
-    { echo "wayland_smoke: python3-pyatspi missing, skipped"; exit 77; }
+    { echo "wayland_smoke: python3-pyatspi missing (tools/setup.sh)" >&2; exit 1; }
 # A session bus of its own, for the accessibility bus.
 if [ -z "${SORAYU_WAYLAND_INNER:-}" ]; then
     exec env SORAYU_WAYLAND_INNER=1 dbus-run-session -- "$0" "$@"
