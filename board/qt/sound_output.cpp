@@ -103,8 +103,7 @@ void SoundOutput::play(Cue cue) {
     if (muted_ || !mixer_) return;
     if (!sink_ && (!sinceOpenTried_.isValid() || sinceOpenTried_.hasExpired(kRetryMs))) open();
     if (!sink_) return;
-    if (out_ == nullptr) out_ = sink_->start();
-    if (out_ == nullptr) return;
+    if (sink_->state() == QAudio::SuspendedState) sink_->resume();
     mixer_->start(indexOf(cue));
     pump();
     pumpTimer_->start();
@@ -122,15 +121,14 @@ void SoundOutput::setMuted(bool muted) {
 }
 
 // Keeps the device's buffer full while a voice plays. Once the last has played out
-// the stream is closed, and the next cue opens a new one: a silent stream would
-// still wake the program and the server every few milliseconds.
+// the stream is paused: a silent stream would still wake the program and the
+// server every few milliseconds.
 void SoundOutput::pump() {
     if (!sink_ || out_ == nullptr) return;
     if (!mixer_->playing()) {
         if (sink_->bytesFree() < sink_->bufferSize()) return;  // still playing out
         pumpTimer_->stop();
-        sink_->stop();
-        out_ = nullptr;
+        sink_->suspend();
         return;
     }
     const qsizetype samples = sink_->bytesFree() / kBytesPerSample;
