@@ -103,7 +103,6 @@ void SoundOutput::play(Cue cue) {
     if (muted_ || !mixer_) return;
     if (!sink_ && (!sinceOpenTried_.isValid() || sinceOpenTried_.hasExpired(kRetryMs))) open();
     if (!sink_) return;
-    if (sink_->state() == QAudio::SuspendedState) sink_->resume();
     mixer_->start(indexOf(cue));
     pump();
     pumpTimer_->start();
@@ -120,15 +119,12 @@ void SoundOutput::setMuted(bool muted) {
     }
 }
 
-// Keeps the device's buffer full while a voice plays. Once the last has played out
-// the stream is paused: a silent stream would still wake the program and the
-// server every few milliseconds.
+// Keeps the device's buffer full while a voice plays, then lets it run dry:
+// silence costs no writes.
 void SoundOutput::pump() {
     if (!sink_ || out_ == nullptr) return;
     if (!mixer_->playing()) {
-        if (sink_->bytesFree() < sink_->bufferSize()) return;  // still playing out
         pumpTimer_->stop();
-        sink_->suspend();
         return;
     }
     const qsizetype samples = sink_->bytesFree() / kBytesPerSample;
