@@ -53,7 +53,7 @@ TEST(Cues, ParadeSuperHitOnAKakuhenSymbolGivesItsWholeStory) {
     ScriptedMachine s;
     Heard heard(*s.m);
     reachAndDecide(s, 7, kReachHits);
-    s.expect({draw::emblem(8), draw::presentation(8)});
+    s.expect({draw::emblem(8), draw::presentation(HitShow::ParadeDirect)});
     s.m->advanceTo(20000);  // the payout's last flash is at 18402
 
     std::vector<TimedCue> want{{1500, C::SpinStart},
@@ -81,7 +81,7 @@ TEST(Cues, ReLotteryIsOneJackpotThenASpinOfAllThreeReels) {
     ScriptedMachine s;
     Heard heard(*s.m);
     reachAndDecide(s, 10, kReachHits);
-    s.expect({draw::emblem(0), draw::presentation(0), draw::reLottery()});
+    s.expect({draw::emblem(0), draw::presentation(HitShow::NormalDirect), draw::reLottery()});
     ASSERT_TRUE(runUntil(
         s, [&] { return resolved(*s.m); }, 40000));
     const VirtualMs resolvedMs = s.m->now();
@@ -107,7 +107,7 @@ TEST(Cues, NormalTypeHitInKakuhenModeEndsItWithTheJackpot) {
     s.m->pressStart();
     s.expect({draw::leftSymbol(4), draw::rightCopiesLeft(draw::Play::Kakuhen),
               draw::reachHits(draw::Play::Kakuhen)});
-    s.expect({draw::emblem(0), draw::presentation(0), draw::resolution(1)});
+    s.expect({draw::emblem(0), draw::presentation(HitShow::NormalDirect), draw::resolution(1)});
     ASSERT_TRUE(runUntil(
         s, [&] { return s.m->isOn(T::Hitiv1); }, 40000));
     const VirtualMs at = s.m->now();
@@ -118,7 +118,8 @@ TEST(Cues, NormalTypeHitInKakuhenModeEndsItWithTheJackpot) {
 
 // Premium rain and the plain weather notice sound apart from the moment they start.
 TEST(Cues, WeatherNoticeSaysWhetherItIsThePremiumRain) {
-    for (const auto& [presentation, cue] : {std::pair{2, C::Rain}, std::pair{3, C::Weather}}) {
+    for (const auto& [presentation, cue] : {std::pair{HitShow::PremiumRain, C::Rain},
+                                            std::pair{HitShow::WeatherDirect, C::Weather}}) {
         ScriptedMachine s;
         Heard heard(*s.m);
         reachAndDecide(s, 7, kReachHits);
@@ -126,7 +127,7 @@ TEST(Cues, WeatherNoticeSaysWhetherItIsThePremiumRain) {
         expectWeatherFlicker(s);
         s.m->advanceTo(kChoiceMs);
         ASSERT_FALSE(heard.cues.empty());
-        EXPECT_EQ(heard.cues.back(), (TimedCue{kChoiceMs, cue})) << "presentation " << presentation;
+        EXPECT_EQ(heard.cues.back(), (TimedCue{kChoiceMs, cue})) << cueName(cue);
     }
 }
 
