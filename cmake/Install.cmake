@@ -16,33 +16,72 @@ else()
   string(REGEX REPLACE "/+$" "" _sorayu_home "${SORAYU_HOMEPAGE_URL}")
   set(SORAYU_SCREENSHOT_SOURCE "${_sorayu_home}/screenshot.png")
 endif()
-# Software centres lay out the screenshot by its declared size: take it from the
+# The data counter's screenshot is published beside it.
+string(REGEX REPLACE "/[^/]+$" "/counter.png" SORAYU_COUNTER_SCREENSHOT_SOURCE
+       "${SORAYU_SCREENSHOT_SOURCE}")
+# Software centres lay out a screenshot by its declared size: take it from the
 # PNG header (width and height are the big-endian words at bytes 16 and 20).
-set(_sorayu_screenshot ${CMAKE_CURRENT_SOURCE_DIR}/docs/screenshot.png)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_sorayu_screenshot})
-file(READ ${_sorayu_screenshot} _png_header LIMIT 24 HEX)
-if(NOT _png_header MATCHES "^89504e470d0a1a0a0000000d49484452(........)(........)$")
-  message(FATAL_ERROR "docs/screenshot.png is not a PNG")
-endif()
-math(EXPR SORAYU_SCREENSHOT_WIDTH "0x${CMAKE_MATCH_1}")
-math(EXPR SORAYU_SCREENSHOT_HEIGHT "0x${CMAKE_MATCH_2}")
+function(sorayu_png_size file prefix)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  file(READ ${file} _png_header LIMIT 24 HEX)
+  if(NOT _png_header MATCHES "^89504e470d0a1a0a0000000d49484452(........)(........)$")
+    message(FATAL_ERROR "${file} is not a PNG")
+  endif()
+  math(EXPR _w "0x${CMAKE_MATCH_1}")
+  math(EXPR _h "0x${CMAKE_MATCH_2}")
+  set(${prefix}_WIDTH ${_w} PARENT_SCOPE)
+  set(${prefix}_HEIGHT ${_h} PARENT_SCOPE)
+endfunction()
+sorayu_png_size(${CMAKE_CURRENT_SOURCE_DIR}/docs/screenshot.png SORAYU_SCREENSHOT)
+sorayu_png_size(${CMAKE_CURRENT_SOURCE_DIR}/docs/counter.png SORAYU_COUNTER_SCREENSHOT)
 set(SORAYU_MAINTAINER "The Sorayu developers <maintainers@sorayu.example.org>" CACHE STRING
     "Maintainer field of the Debian package")
 set(SORAYU_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/sorayu)
+# The game goes where Debian puts games; the simulator is a tool and stays in bin.
+set(SORAYU_INSTALL_GAMESDIR games CACHE PATH "Where the game is installed, under the prefix")
 
-set(SORAYU_DESKTOP_FILE ${CMAKE_CURRENT_SOURCE_DIR}/desktop/${SORAYU_APP_ID}.desktop)
 set(SORAYU_METAINFO_FILE ${CMAKE_CURRENT_BINARY_DIR}/desktop/${SORAYU_APP_ID}.metainfo.xml)
 configure_file(desktop/${SORAYU_APP_ID}.metainfo.xml.in ${SORAYU_METAINFO_FILE} @ONLY)
 
-# Programs
-foreach(program sorayu sorayu-sim)
-  if(TARGET ${program})
-    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  endif()
-endforeach()
+# Programs, stripped (cpack, cmake --install --strip) as Debian strips them: the
+# compiler's .comment and .note sections go with the symbols.
+function(sorayu_install_program target dir)
+  install(TARGETS ${target} RUNTIME DESTINATION ${dir})
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      set(_program [[${dir}/$<TARGET_FILE_NAME:${target}>]])
+      cmake_path(ABSOLUTE_PATH _program BASE_DIRECTORY \"\${CMAKE_INSTALL_PREFIX}\")
+      execute_process(COMMAND [[${CMAKE_STRIP}]] --remove-section=.comment --remove-section=.note
+                              \"\$ENV{DESTDIR}\${_program}\" COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endfunction()
+if(TARGET sorayu)
+  sorayu_install_program(sorayu ${SORAYU_INSTALL_GAMESDIR})
+endif()
+sorayu_install_program(sorayu-sim ${CMAKE_INSTALL_BINDIR})
+
+# The desktop entry starts the game by its full path, so that it works from any
+# prefix (~/.local/games is on no PATH). That path is known only when installing,
+# as cpack installs to /usr whatever prefix the build was configured with; the copy
+# configured now, for the default prefix, is the one the tests validate.
+set(_sorayu_desktop_in ${CMAKE_CURRENT_SOURCE_DIR}/desktop/${SORAYU_APP_ID}.desktop.in)
+set(_sorayu_desktop ${CMAKE_CURRENT_BINARY_DIR}/desktop/installed/${SORAYU_APP_ID}.desktop)
+set(SORAYU_GAME_PATH ${SORAYU_INSTALL_GAMESDIR}/sorayu)
+cmake_path(ABSOLUTE_PATH SORAYU_GAME_PATH BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX})
+configure_file(${_sorayu_desktop_in} ${CMAKE_CURRENT_BINARY_DIR}/desktop/${SORAYU_APP_ID}.desktop @ONLY)
+install(CODE "
+  set(SORAYU_GAME_PATH [[${SORAYU_INSTALL_GAMESDIR}/sorayu]])
+  cmake_path(ABSOLUTE_PATH SORAYU_GAME_PATH BASE_DIRECTORY \"\${CMAKE_INSTALL_PREFIX}\")
+  configure_file([[${_sorayu_desktop_in}]] [[${_sorayu_desktop}]] @ONLY)")
+
+# The script that plays a study of sorayu-sim in shards through GNU parallel
+if(TARGET sorayu-sim)
+  install(PROGRAMS ${CMAKE_CURRENT_SOURCE_DIR}/sim/scale-out.sh DESTINATION ${CMAKE_INSTALL_BINDIR}
+          RENAME sorayu-sim-scale-out)
+endif()
 
 # Desktop entry and AppStream metadata
-install(FILES ${SORAYU_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+install(FILES ${_sorayu_desktop} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES ${SORAYU_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 
 # Icons in the hicolor theme, named after the application id
@@ -55,6 +94,10 @@ endforeach()
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/assets/icon/sorayu.svg
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps
         RENAME ${SORAYU_APP_ID}.svg)
+
+# What lintian is told about a choice it warns of (packages read it from here).
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/desktop/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME sorayu)
 
 # Manuals and the package's changelog are compressed as Debian's policy asks
 # (man reads both). -n keeps names and times out, so two builds give the same bytes.
@@ -130,6 +173,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # A sound server the sound reaches the speakers through (Qt Multimedia speaks
 # PulseAudio's protocol, which PipeWire's pipewire-pulse serves too).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland, pipewire-pulse | pulseaudio")
+# sorayu-sim-scale-out runs its shards through GNU parallel.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "parallel")
 
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/" "/build-[^/]*/" "/node_modules/")

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "flow/intervals.h"
 #include "flow/scheduler.h"
 
 namespace sorayu {
@@ -28,6 +29,8 @@ inline constexpr std::int64_t kMaxCatchUpMs = 250;
 // Below the reels' 30 ms step, so a reel step woken a few ms late does not push the
 // next one back; the parade then shows every third of its steps, at the reels' pace.
 inline constexpr std::int64_t kFrameMs = 25;
+static_assert(kFrameMs < kReelStepMs,
+              "a frame must be shorter than a reel step, or reel steps wait");
 
 class ClockFollower {
   public:

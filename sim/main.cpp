@@ -2,28 +2,30 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "flow/draw.h"
 #include "options.h"
+#include "output_file.h"
 #include "plots.h"
 #include "progress.h"
 #include "report_json.h"
 #include "report_text.h"
 #include "run.h"
+#include "shard.h"
 #include "version.h"
 
 namespace {
 
 using namespace sorayu::sim;
+using sorayu::Tally;
 
 std::uint64_t seedFromClock() {
     std::uint64_t s =
@@ -37,17 +39,57 @@ int badArguments(const std::string& message) {
     return 2;
 }
 
-// A file to write, or stdout for "-"; says why when it cannot be opened.
-bool openOutput(const std::string& path, std::FILE*& f) {
-    f = path == "-" ? stdout : std::fopen(path.c_str(), "w");
-    if (f != nullptr) return true;
-    std::fprintf(stderr, "sorayu-sim: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+// Opens an optional output, saying why when it cannot.
+bool openOutput(const std::optional<std::string>& path, std::optional<OutputFile>& out) {
+    if (!path) return true;
+    out.emplace(*path);
+    if (out->open()) return true;
+    std::fprintf(stderr, "sorayu-sim: %s\n", out->error().c_str());
     return false;
 }
 
-bool closeOutput(const std::string& path, std::FILE* f) {
-    if (path == "-") return std::fflush(f) == 0;
-    return std::fclose(f) == 0;
+// The report on stdout (stderr when the trace or hit list has stdout), then every
+// failed write: the report is never withheld for another output's failure.
+int report(const Options& o, const Tally& t, std::uint64_t seed, unsigned jobs, std::int64_t wallMs,
+           std::vector<std::string> errors) {
+    const std::string text =
+        o.json ? jsonReport(t, seed, jobs, wallMs) : textReport(t, seed, jobs, wallMs);
+    if (stdoutTaken(o)) {
+        std::fwrite(text.data(), 1, text.size(), stderr);
+    } else {
+        OutputFile out("-");
+        bool written = out.open();
+        if (written) {
+            std::fwrite(text.data(), 1, text.size(), out.get());
+            written = out.close();  // a failed write shows here, with its reason
+        }
+        if (!written) errors.push_back(out.error());
+    }
+    for (const std::string& e : errors)
+        std::fprintf(stderr, "sorayu-sim: %s\n", e.c_str());
+    return errors.empty() ? 0 : 1;
+}
+
+// The shards read one at a time and reported as one run of them all.
+int merge(const Options& o) {
+    std::string plotError;
+    if (o.plots && !preparePlotFolder(*o.plots, plotError)) {
+        std::fprintf(stderr, "sorayu-sim: cannot write the plots into %s\n", plotError.c_str());
+        return 1;
+    }
+    ShardMerge shards;
+    for (const std::string& path : o.shards) {
+        if (!shards.add(path)) {
+            std::fprintf(stderr, "sorayu-sim: cannot merge %s\n", shards.error().c_str());
+            return 1;
+        }
+    }
+    const Tally t = shards.result();
+    std::vector<std::string> errors;
+    if (o.plots && !writePlots(t, *o.plots, plotError))
+        errors.push_back("cannot write the plots into " + plotError);
+    return report(o, t, t.seed, static_cast<unsigned>(t.runs.size()), shards.wallMs(),
+                  std::move(errors));
 }
 
 }  // namespace
@@ -65,31 +107,33 @@ int main(int argc, char** argv) {
         std::printf("sorayu-sim %s\n", kVersion);
         return 0;
     }
-    const std::uint64_t seed = o.seed ? *o.seed : seedFromClock();
+    holdClosedStandardStreams();
+    if (o.merge) return merge(o);
+    // Shard I plays the seed that run I of --jobs plays, wrapping past the top alike.
+    const std::uint64_t seed = o.seed ? *o.seed + o.shard.value_or(0) : seedFromClock();
 
     // Every place the run writes to is checked before play, with the system's reason.
-    std::FILE* trace = nullptr;
-    std::FILE* hits = nullptr;
-    if (o.trace && !openOutput(*o.trace, trace)) return 1;
-    if (o.hits && !openOutput(*o.hits, hits)) return 1;
+    std::optional<OutputFile> trace, hits;
+    if (!openOutput(o.trace, trace) || !openOutput(o.hits, hits)) return 1;
     std::string plotError;
     if (o.plots && !preparePlotFolder(*o.plots, plotError)) {
         std::fprintf(stderr, "sorayu-sim: cannot write the plots into %s\n", plotError.c_str());
         return 1;
     }
 
+    // The JSON report is a shard, and a merge of shards draws the first run's slump.
+    const bool keepSlump = o.plots || o.json;
     const auto start = std::chrono::steady_clock::now();
     std::atomic<std::uint64_t> progress{0};
     ProgressBar bar(spinsPerRun(o.spins, o.jobs) * o.jobs, isatty(STDERR_FILENO) != 0);
     auto play = std::async(std::launch::async, [&] {
-        if (trace == nullptr && hits == nullptr)
-            return runMany(seed, o.spins, o.jobs, o.plots.has_value(), &progress);
+        if (!trace && !hits) return runMany(seed, o.spins, o.jobs, keepSlump, &progress);
         RunConfig c;
         c.seed = seed;
         c.spins = o.spins;
-        c.trace = trace;
-        c.hits = hits;
-        c.keepSlump = o.plots.has_value();
+        c.trace = trace ? trace->get() : nullptr;
+        c.hits = hits ? hits->get() : nullptr;
+        c.keepSlump = keepSlump;
         c.progress = &progress;
         return runOne(c);
     });
@@ -111,17 +155,10 @@ int main(int argc, char** argv) {
 
     // What went wrong after play is said after the report, which is never withheld.
     std::vector<std::string> errors;
-    if (trace != nullptr && !closeOutput(*o.trace, trace)) errors.push_back(*o.trace);
-    if (hits != nullptr && !closeOutput(*o.hits, hits)) errors.push_back(*o.hits);
+    if (trace && !trace->close()) errors.push_back(trace->error());
+    if (hits && !hits->close()) errors.push_back(hits->error());
     if (o.plots && !writePlots(tally, *o.plots, plotError))
-        errors.push_back("the plots into " + plotError);
+        errors.push_back("cannot write the plots into " + plotError);
 
-    const std::string report =
-        o.json ? jsonReport(tally, seed, o.jobs, wallMs) : textReport(tally, seed, o.jobs, wallMs);
-    std::FILE* to = stdoutTaken(o) ? stderr : stdout;
-    std::fwrite(report.data(), 1, report.size(), to);
-    if (std::fflush(to) != 0) errors.push_back(to == stdout ? "stdout" : "stderr");
-    for (const std::string& e : errors)
-        std::fprintf(stderr, "sorayu-sim: cannot write %s\n", e.c_str());
-    return errors.empty() ? 0 : 1;
+    return report(o, tally, seed, o.jobs, wallMs, std::move(errors));
 }

@@ -1,23 +1,27 @@
 #include "options.h"
 
 #include <charconv>
+#include <filesystem>
 
 namespace sorayu::sim {
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: sorayu-sim [--spins N] [--seed S] [--jobs J] [--json] [--trace FILE] [--hits FILE]\n"
-    "                  [--plots DIR]\n"
+    "usage: sorayu-sim [--spins N] [--seed S] [--jobs J | --shard I] [--json] [--trace FILE]\n"
+    "                  [--hits FILE] [--plots DIR]\n"
+    "       sorayu-sim --merge FILE... [--json] [--plots DIR]\n"
     "       sorayu-sim --help | --version\n"
     "\n"
     "  --spins N     play N spins to their end, 1 to 100000000000 (default 100000)\n"
     "  --seed S      seed of the draws, 0 to 18446744073709551615 (default: from the clock)\n"
     "  --jobs J      J runs with seeds S, S+1, ... on J threads, ceil(N/J) spins each\n"
+    "  --shard I     shard I (from 0) of the study seeded S: plays seed S+I, as --jobs would\n"
     "  --json        one JSON object on stdout instead of the report\n"
     "  --trace FILE  every tick and draw, one a line (- for stdout)\n"
     "  --hits FILE   大当たり履歴: one CSV line per hit (- for stdout)\n"
     "  --plots DIR   write slump.svg, spins-to-hit.svg and streaks.svg into DIR\n"
+    "  --merge F...  report the --json reports F... as one run of them all (no seed twice)\n"
     "  --help        this text\n"
     "  --version     the version\n"
     "\n"
@@ -50,6 +54,7 @@ Parsed parseArgs(std::span<const std::string_view> args) {
         p.error = std::move(message);
         return p;
     };
+    bool seenPlay = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
         std::optional<std::string_view> attached;  // --name=value
@@ -58,7 +63,8 @@ Parsed parseArgs(std::span<const std::string_view> args) {
             arg = arg.substr(0, eq);
         }
         const bool takesValue = arg == "--spins" || arg == "--seed" || arg == "--jobs" ||
-                                arg == "--trace" || arg == "--plots" || arg == "--hits";
+                                arg == "--shard" || arg == "--trace" || arg == "--plots" ||
+                                arg == "--hits";
         if (attached && !takesValue) return fail(std::string(arg) + " takes no value");
         std::string_view value;
         if (takesValue) {
@@ -70,7 +76,15 @@ Parsed parseArgs(std::span<const std::string_view> args) {
                 return fail(std::string(arg) + " needs a value");
             }
             if (value.empty()) return fail(std::string(arg) + " needs a value");
+            // Most likely a forgotten value before the next option.
+            if (value.starts_with("--")) {
+                return fail(std::string(arg) + " needs a value, not the option '" +
+                            std::string(value) + "' (write a file so named as ./" +
+                            std::string(value) + ")");
+            }
         }
+        if (arg == "--spins" || arg == "--seed" || arg == "--jobs" || arg == "--shard")
+            seenPlay = true;
         if (arg == "--spins") {
             const auto n = wholeNumber(value);
             if ((n && *n > kMaxSpins) || (!n && allDigits(value))) {
@@ -96,12 +110,21 @@ Parsed parseArgs(std::span<const std::string_view> args) {
                             ", not '" + std::string(value) + "'");
             }
             p.options.jobs = static_cast<unsigned>(*j);
+        } else if (arg == "--shard") {
+            const auto index = wholeNumber(value);
+            if (!index) {
+                return fail("--shard wants a whole number from 0 to 18446744073709551615, not '" +
+                            std::string(value) + "'");
+            }
+            p.options.shard = *index;
         } else if (arg == "--trace") {
             p.options.trace = std::string(value);
         } else if (arg == "--hits") {
             p.options.hits = std::string(value);
         } else if (arg == "--plots") {
             p.options.plots = std::string(value);
+        } else if (arg == "--merge") {
+            p.options.merge = true;
         } else if (arg == "--json") {
             p.options.json = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -111,8 +134,28 @@ Parsed parseArgs(std::span<const std::string_view> args) {
         } else if (arg.starts_with("-")) {
             return fail("unknown option '" + std::string(arg) + "'");
         } else {
-            return fail("unexpected argument '" + std::string(arg) + "'");
+            p.options.shards.emplace_back(arg);
         }
+    }
+    if (!p.options.merge && !p.options.shards.empty())
+        return fail("unexpected argument '" + p.options.shards.front() + "'");
+    if (p.options.merge) {
+        if (p.options.shards.empty()) return fail("--merge needs the files to merge");
+        // What a merge reports is in the shards: the options that choose play or
+        // follow one run have nothing to act on.
+        for (const auto& [given, name] :
+             {std::pair{seenPlay, "--spins, --seed, --jobs and --shard"},
+              std::pair{p.options.trace.has_value(), "--trace"},
+              std::pair{p.options.hits.has_value(), "--hits"}}) {
+            if (given) return fail(std::string(name) + " cannot be used with --merge");
+        }
+    }
+    if (p.options.shard && !p.options.seed) {
+        // Shards of clock seeds could overlap unseen; a study names its seed.
+        return fail("--shard needs --seed: shard I of a study plays seed S+I");
+    }
+    if (p.options.shard && p.options.jobs > 1) {
+        return fail("--shard is one run of a study: it cannot be used with --jobs above 1");
     }
     if (p.options.trace && p.options.jobs > 1) {
         return fail("--trace follows one run: it cannot be used with --jobs above 1");
@@ -128,6 +171,11 @@ Parsed parseArgs(std::span<const std::string_view> args) {
     }
     if (p.options.hits == "-" && p.options.trace == "-") {
         return fail("--hits - and --trace - would both write to stdout");
+    }
+    if (p.options.hits && p.options.trace &&
+        std::filesystem::path(*p.options.hits).lexically_normal() ==
+            std::filesystem::path(*p.options.trace).lexically_normal()) {
+        return fail("--trace and --hits name the same file " + *p.options.trace);
     }
     return p;
 }

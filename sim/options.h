@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sorayu::sim {
 
@@ -13,10 +14,13 @@ struct Options {
     std::uint64_t spins = 100000;
     std::optional<std::uint64_t> seed;  // none: taken from the clock
     unsigned jobs = 1;
+    std::optional<std::uint64_t> shard;  // this run is shard I of the study: seed S + I
     bool json = false;
     std::optional<std::string> trace;  // a file, or "-" for stdout
     std::optional<std::string> plots;  // a folder
     std::optional<std::string> hits;   // a CSV file, or "-" for stdout
+    bool merge = false;
+    std::vector<std::string> shards;  // the --json reports to merge
     bool help = false;
     bool version = false;
 };

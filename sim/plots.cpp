@@ -9,11 +9,11 @@
 #include <cstring>
 #include <filesystem>
 
-#include "mode_chain.h"
+#include "counter/mode_chain.h"
+#include "counter/theory.h"
 #include "report_tables.h"
 #include "stats.h"
 #include "svg_chart.h"
-#include "theory.h"
 
 namespace sorayu::sim {
 
@@ -130,8 +130,13 @@ std::string streaksSvg(const Tally& t) {
     }
     const Fraction q = theory::kakuhenShareOfHits();
     const Fraction mean = theory::meanChainLength();
+    // On a log scale: the counts fall by about half for every hit more, and a linear
+    // one flattens the chains of 8 連 and longer to nothing.
+    constexpr double kLeastChains = 0.1;
+    std::erase_if(expected, [](const auto& xy) { return xy.second < kLeastChains; });
     SvgChart c("連チャン: hits per kakuhen chain", "hits in the chain (連)", "chains", 0.5,
-               static_cast<double>(longest) + 0.5, 0, top * 1.1);
+               static_cast<double>(longest) + 0.5, kLeastChains, std::max(top, 1.0) * 2);
+    c.logY();
     c.countsOnX();
     c.note(seedNote(t) + ", " + std::to_string(total) + " chains, mean " +
            (total == 0 ? std::string("-") : fixed(histogramMean(h, 0).value, 3)) + " (theory " +

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tally.h"
+#include "counter/tally.h"
 
 namespace sorayu::sim {
 

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "report_tables.h"
+#include "shard.h"
+#include "version.h"
 
 namespace sorayu::sim {
 
@@ -36,7 +38,22 @@ void field(std::string& out, std::string_view key, N value, bool comma = true) {
     if (comma) out += ", ";
 }
 
-void modeObject(std::string& out, const ModeTally& m) {
+// A list of whole numbers under `key`.
+template <class Range>
+void list(std::string& out, std::string_view key, const Range& values, bool comma = true) {
+    quoted(out, key);
+    out += ": [";
+    bool first = true;
+    for (const auto v : values) {
+        if (!first) out += ", ";
+        first = false;
+        out += std::to_string(v);
+    }
+    out += comma ? "], " : "]";
+}
+
+// A mode's counts; in full, with the counts by presentation and the histogram too.
+void modeObject(std::string& out, const ModeTally& m, bool full = false) {
     out += '{';
     field(out, "spins", m.spins);
     field(out, "reaches", m.reaches);
@@ -44,7 +61,14 @@ void modeObject(std::string& out, const ModeTally& m) {
     field(out, "kakuhen_hits", m.kakuhenHits);
     field(out, "re_lotteries", m.reLotteries);
     field(out, "premium_emblems", m.premiumEmblems);
-    field(out, "premium_rains", m.premiumRains, false);
+    field(out, "premium_rains", m.premiumRains, full);
+    if (full) {
+        list(out, "hit_shows", m.hitShows);
+        list(out, "miss_shows", m.missShows);
+        list(out, "notice_reaches", m.noticeReaches);
+        list(out, "notice_hits", m.noticeHits);
+        list(out, "spins_to_hit", m.spinsToHit, false);
+    }
     out += '}';
 }
 
@@ -126,6 +150,43 @@ void tables(std::string& out, const std::vector<ReportTable>& all) {
     out += '}';
 }
 
+// Everything a merge needs beyond the keys above: each count in full, the runs
+// counted, the first run's slump columns, and what wrote them.
+void shard(std::string& out, const Tally& t) {
+    out += ", ";
+    quoted(out, "shard");
+    out += ": {\"program\": \"sorayu-sim\", \"version\": ";
+    quoted(out, kVersion);
+    out += ", ";
+    field(out, "format", kShardFormat);
+    out += "\"runs\": [";
+    for (std::size_t i = 0; i < t.runs.size(); ++i) {
+        if (i != 0) out += ", ";
+        out += '[' + std::to_string(t.runs[i].seed) + ", " + std::to_string(t.runs[i].spins) + ']';
+    }
+    out += "], ";
+    list(out, "values", t.values);
+    quoted(out, "modes");
+    out += ": [";
+    modeObject(out, t.mode[kNormal], true);
+    out += ", ";
+    modeObject(out, t.mode[kKakuhen], true);
+    out += "], ";
+    list(out, "streaks", t.streaks);
+    out += "\"slump\": {";
+    field(out, "spins", t.slump.spins());
+    field(out, "last", t.slump.last());
+    out += "\"columns\": [";
+    const std::vector<SlumpColumn>& columns = t.slump.columns();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const SlumpColumn& c = columns[i];
+        if (i != 0) out += ", ";
+        out += '[' + std::to_string(c.lowAt) + ", " + std::to_string(c.low) + ", " +
+               std::to_string(c.highAt) + ", " + std::to_string(c.high) + ']';
+    }
+    out += "]}}";
+}
+
 }  // namespace
 
 std::string jsonReport(const Tally& t, std::uint64_t seed, unsigned jobs, std::int64_t wallMs) {
@@ -174,6 +235,7 @@ std::string jsonReport(const Tally& t, std::uint64_t seed, unsigned jobs, std::i
     for (std::size_t i = 0; i < kCueCount; ++i)
         field(out, kCueNames[i], t.cues[i], i + 1 != kCueCount);
     out += '}';
+    shard(out, t);
     out += "}\n";
     return out;
 }

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "counter/counter_text.h"
+#include "counter/mode_chain.h"
+#include "counter/theory.h"
 #include "flow/scoreboard.h"
-#include "mode_chain.h"
-#include "theory.h"
 
 namespace sorayu::sim {
 
@@ -74,7 +75,12 @@ Measured perSpin(const Tally& t, double sum, const SpinValue& f) {
     const double n = static_cast<double>(t.spins);
     const double sigma = std::sqrt(chainVariancePerSpin(theory::chainModel(), f) / n);
     const double half = kZ95 * std::sqrt(chainVariancePerSpin(fittedModel(t), f) / n);
-    return normalMean(sum / n, sigma, half);
+    double least = f[0][0], most = f[0][0];
+    for (const auto& byOutcome : f) {
+        least = std::min(least, *std::min_element(byOutcome.begin(), byOutcome.end()));
+        most = std::max(most, *std::max_element(byOutcome.begin(), byOutcome.end()));
+    }
+    return within(normalMean(sum / n, sigma, half), least, most);
 }
 
 constexpr SpinValue kInKakuhen = {{{0, 0, 0}, {1, 1, 1}}};
@@ -95,8 +101,10 @@ Measured payoutRatio(const Tally& t) {
         const double in = cost * (1 - m.kakuhenShareOfSpins());
         return std::sqrt(chainVariancePerSpin(m, f) / static_cast<double>(t.spins)) / in;
     };
-    return normalMean(value, spreadOf(theory::chainModel(), theory::payoutRatio().value()),
-                      kZ95 * spreadOf(fittedModel(t), value));
+    const Measured m =
+        normalMean(value, spreadOf(theory::chainModel(), theory::payoutRatio().value()),
+                   kZ95 * spreadOf(fittedModel(t), value));
+    return within(m, 0, INFINITY);
 }
 
 // A percentile of spins to a hit, with its interval from the order statistics and
@@ -114,13 +122,13 @@ Row percentileRow(const std::vector<std::uint64_t>& h, Mode mode, double q) {
     if (n == 0) return r;
     const double dn = static_cast<double>(n);
     const double spread = kZ95 * std::sqrt(dn * q * (1 - q));
-    auto atRank = [&](double rank) {
-        const double share = std::clamp(rank, 1.0, dn) / dn;
-        return static_cast<double>(histogramQuantile(h, share));
-    };
+    auto atRank = [&](double rank) { return static_cast<double>(histogramQuantile(h, rank / dn)); };
     r.measured = normalMean(static_cast<double>(histogramQuantile(h, q)), 0, 0);
-    r.measured.lo = atRank(std::floor(dn * q - spread));
-    r.measured.hi = atRank(std::ceil(dn * q + spread));
+    // Ranks beyond the stretches seen bound nothing: below, the least possible
+    // drought (1 spin) is the bound; above, the interval stays open.
+    const double lowRank = std::floor(dn * q - spread), highRank = std::ceil(dn * q + spread);
+    r.measured.lo = lowRank < 1 ? 1 : atRank(lowRank);
+    r.measured.hi = highRank > dn ? INFINITY : atRank(highRank);
     const double p = theory::spinsToHitAtMost(mode, theorySpins);
     r.test = proportion(n - histogramAtOrAbove(h, theorySpins + 1), n, p);
     r.testTheory = p;
@@ -141,12 +149,6 @@ std::string signedCount(std::int64_t v) {
 }
 
 }  // namespace
-
-std::string oddsText(double p) {
-    if (!(p > 0)) return "0";
-    const double x = 1 / p;
-    return "1/" + format(x >= 1000 ? "%.0f" : (x >= 100 ? "%.1f" : "%.2f"), x);
-}
 
 std::string styled(double v, Style s) {
     switch (s) {
@@ -174,7 +176,9 @@ std::string measuredText(const Measured& m, Style s) {
         return format(f, 100 * m.value) + " % [" + format(f, 100 * m.lo) + ", " +
                format(f, 100 * m.hi) + "]";
     }
-    return styled(m.value, s) + " [" + styled(m.lo, s) + ", " + styled(m.hi, s) + "]";
+    // An open end (an infinite bound) is one the data cannot give.
+    auto end = [s](double v) { return std::isfinite(v) ? styled(v, s) : std::string("-"); };
+    return styled(m.value, s) + " [" + end(m.lo) + ", " + end(m.hi) + "]";
 }
 
 double Row::z() const {
@@ -221,9 +225,9 @@ std::vector<CounterLine> dataCounter(const Tally& t) {
                      count(total(t, &ModeTally::reLotteries)) + ")",
                  "確変 " + theoryText(theory::kakuhenShareOfHits(), Style::Percent)});
     c.push_back({"最大はまり (longest drought)", t.spins == 0 ? "-" : count(t.longestDrought), ""});
-    c.push_back(
-        {t.runs > 1 ? "現在はまり (current drought, first run)" : "現在はまり (current drought)",
-         count(t.currentDrought), ""});
+    c.push_back({t.runs.size() > 1 ? "現在はまり (current drought, first run)"
+                                   : "現在はまり (current drought)",
+                 count(t.currentDrought), ""});
     c.push_back({"最大連チャン (longest chain)",
                  chains == 0 ? "-" : count(t.streaks.size() - 1) + " 連", ""});
     c.push_back({"平均連チャン (mean chain)",
@@ -408,9 +412,9 @@ ReportTable chainsTable(const Tally& t) {
                                "連チャン: hits per kakuhen chain (from a hit in normal mode "
                                "to the first normal-type hit)");
     const double q = theory::kakuhenShareOfHits().value();
-    chains.rows.push_back(rateRow("mean chain length", theory::meanChainLength(),
-                                  histogramMean(t.streaks, std::sqrt(q) / (1 - q)),
-                                  Style::Decimal));
+    chains.rows.push_back(rateRow(
+        "mean chain length", theory::meanChainLength(),
+        within(histogramMean(t.streaks, std::sqrt(q) / (1 - q)), 1, INFINITY), Style::Decimal));
     const std::uint64_t chainCount = histogramTotal(t.streaks);
     // A chain reaches 5 when its first four hits are all kakuhen-type.
     const Fraction qf = theory::kakuhenShareOfHits();
@@ -451,12 +455,15 @@ ReportTable droughtTable(const Tally& t) {
         const double p = theory::hitPerSpin(m).value();
         drought.rows.push_back(
             rateRow(std::string("mean, ") + kModeNames[m], Fraction{1, 1} / theory::hitPerSpin(m),
-                    histogramMean(t.mode[m].spinsToHit, std::sqrt(1 - p) / p), Style::Decimal));
+                    within(histogramMean(t.mode[m].spinsToHit, std::sqrt(1 - p) / p), 1, INFINITY),
+                    Style::Decimal));
     }
     drought.rows.push_back(percentileRow(k.spinsToHit, kKakuhen, 0.5));
     drought.rows.back().label = "median, kakuhen";
     drought.lines.push_back(
-        "A percentile's z tests the share of stretches at or below the theory's value.");
+        "A percentile's z tests the share of stretches at or below the theory's value;");
+    drought.lines.push_back(
+        "its interval ends in - where the data cannot bound it (too few long stretches).");
     return drought;
 }
 

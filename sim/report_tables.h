@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "counter/counter_text.h"
+#include "counter/tally.h"
 #include "stats.h"
-#include "tally.h"
 
 namespace sorayu::sim {
 
@@ -61,6 +62,5 @@ std::vector<std::pair<std::string, std::string>> boardCells(const Tally& t);
 // Texts of a figure in a style; "-" without data.
 std::string styled(double v, Style s);
 std::string measuredText(const Measured& m, Style s);
-std::string oddsText(double p);  // "1/60.48"
 
 }  // namespace sorayu::sim

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tally.h"
+#include "counter/tally.h"
 
 namespace sorayu::sim {
 

@@ -9,10 +9,11 @@
 #include <thread>
 #include <vector>
 
+#include "counter/hit_log.h"
+#include "counter/spin_watch.h"
 #include "cues/cue_watch.h"
 #include "flow/intervals.h"
 #include "flow/machine.h"
-#include "spin_watch.h"
 #include "trace_writer.h"
 
 namespace sorayu::sim {
@@ -39,7 +40,10 @@ Tally runOne(const RunConfig& config) {
     Machine m(std::make_unique<SeededSource>(config.seed));
     std::optional<HitLog> hits;
     if (config.hits != nullptr) hits.emplace(config.hits);
-    SpinWatch watch(m, tally, config.keepSlump ? config.spins : 0, hits ? &*hits : nullptr);
+    if (config.keepSlump) tally.slump = SlumpSeries(config.spins);
+    SpinWatch::HitSink onHit;
+    if (hits) onHit = [&hits](const HitRecord& h) { hits->add(h); };
+    SpinWatch watch(m, tally, config.keepSlump, std::move(onHit));
     const CueWatch cues(m, [&tally](const TimedCue& c) { ++tally.cues[indexOf(c.cue)]; });
     std::optional<TraceWriter> trace;
     if (config.trace != nullptr) {
@@ -68,6 +72,7 @@ Tally runOne(const RunConfig& config) {
     if (trace) trace->flush();
 
     tally.spins = done;
+    tally.runs = {{config.seed, done}};
     tally.gameMs = m.now();
     for (int c = 0; c < kBoardCellCount; ++c) {
         const auto i = static_cast<std::size_t>(c);

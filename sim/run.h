@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "tally.h"
+#include "counter/tally.h"
 
 namespace sorayu::sim {
 

@@ -76,6 +76,12 @@ Measured normalMean(double value, double sigma, double halfWidth95) {
     return m;
 }
 
+Measured within(Measured m, double least, double most) {
+    m.lo = std::clamp(m.lo, least, most);
+    m.hi = std::clamp(m.hi, least, most);
+    return m;
+}
+
 std::uint64_t histogramTotal(std::span<const std::uint64_t> counts) {
     std::uint64_t total = 0;
     for (std::uint64_t c : counts)

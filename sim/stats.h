@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "theory.h"
+#include "counter/theory.h"
 
 namespace sorayu::sim {
 
@@ -29,6 +29,9 @@ Measured proportion(std::uint64_t k, std::uint64_t n, double p);
 // A mean per unit with a known standard error under theory and a 95 % interval
 // of half-width `halfWidth95` (both from the caller's model of the data).
 Measured normalMean(double value, double sigma, double halfWidth95);
+// The interval cut to what the figure can possibly be: a normal approximation on
+// a short run reaches past it (a share below 0, a payout ratio under 0 %).
+Measured within(Measured m, double least, double most);
 // The mean of a histogram (count by value) with the theory's standard deviation.
 Measured histogramMean(std::span<const std::uint64_t> counts, double theorySd);
 std::uint64_t histogramTotal(std::span<const std::uint64_t> counts);

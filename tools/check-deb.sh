@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it into a clean Debian 12 root made with
-# debootstrap, and plays the installed program there under Xvfb: the window named
-# Sorayu opens at 709 x 666 (and at twice that with QT_SCALE_FACTOR=2) and End exits 0.
+# debootstrap, and plays the installed program there under Xvfb, started by the
+# command its desktop entry gives: the window named Sorayu opens at 709 x 666 (and
+# at twice that with QT_SCALE_FACTOR=2) and End exits 0.
 # This shows that the package's dependencies alone bring everything the program
 # needs. Takes one to three minutes and about 1 GB of disk; needs root (or sudo) for
 # debootstrap and chroot.
@@ -146,7 +147,7 @@ in_root apt-get install -y -q $recommends "/tmp/$(basename "$deb")" >"$build/apt
 grep -E '^(Need to get|After this operation)' "$build/apt-install.log" >&2 || true
 
 step "checking what was installed"
-missing=$(in_root sh -c 'ldd /usr/bin/sorayu /usr/lib/*/qt6/plugins/platforms/libqxcb.so | grep "not found"' || true)
+missing=$(in_root sh -c 'ldd /usr/games/sorayu /usr/lib/*/qt6/plugins/platforms/libqxcb.so | grep "not found"' || true)
 [ -z "$missing" ] || die "libraries missing in the root: $missing"
 out=$(in_root sorayu-sim --version) || die "sorayu-sim --version failed in the root"
 echo "$out"
@@ -170,10 +171,12 @@ in_root apt-get install -y -q --no-install-recommends xvfb xauth xdotool x11-uti
 "${sudo[@]}" cp "$src/tests/install/scaled_window.sh" "$root/tmp/sorayu-check/tests/install/"
 "${sudo[@]}" cp "$src/tests/support/xvfb-helpers.sh" "$src/tests/support/x11-close-window.py" \
     "$root/tmp/sorayu-check/tests/support/"
+exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/org.sorayu.Sorayu.desktop")
+[ "$exec_line" = /usr/games/sorayu ] || die "the desktop entry starts '$exec_line', not /usr/games/sorayu"
 # Once as a bare X session with no session bus at all, once with a private one.
 for run in "1 none" "2 private"; do
     read -r factor bus <<<"$run"
-    in_root XW_SESSION_BUS="$bus" /tmp/sorayu-check/tests/install/scaled_window.sh /usr/bin/sorayu "$factor" ||
+    in_root XW_SESSION_BUS="$bus" /tmp/sorayu-check/tests/install/scaled_window.sh "$exec_line" "$factor" ||
         die "the window check at scale $factor (session bus: $bus) failed"
 done
 

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Screenshots of the real window under Xvfb: sorayu-stage at each named moment,
-# and the real sorayu some spins after Start. Writes docs/screenshot-<stage>.png
-# and docs/screenshot.png. Builds nothing.
+# the data counter after the counter stage's history, and the real sorayu some
+# spins after Start. Writes docs/screenshot-<stage>.png, docs/counter.png and
+# docs/screenshot.png. Builds nothing.
 #
 #   tools/screenshots.sh [build-dir (build/release)] [out-dir]
 #   QT_SCALE_FACTOR=2 tools/screenshots.sh build/release   # docs/screenshot*@2x.png
@@ -67,6 +68,13 @@ for s in "${stages[@]}"; do
     shoot "$xw_win" "$out/screenshot-$s$suffix.png"
     xw_end_program
 done
+
+# The data counter beside the face, after the counter stage's seeded history.
+xw_start "$stage" counter
+xw_wait_painted
+xw_wait_window 'データカウンター'
+shoot "$xw_win" "$out/counter$suffix.png"
+xw_end_program
 
 # The real program: Start clicked like a player would, then some spins.
 xw_start "$sorayu"

@@ -21,11 +21,14 @@ packages=(
   qt6-wayland weston python3-pyatspi at-spi2-core
   # the picture generator (tools/gen-assets) renders its SVG with rsvg-convert
   librsvg2-bin
+  # the simulator's study in shards (sim/scale-out.sh) and its test
+  parallel
   # a private sound server with a null sink, recorded by the sound test; sox to
   # measure the generated sounds
   pulseaudio pulseaudio-utils sox
-  # desktop integration checks; a clean root for tools/check-deb.sh
-  desktop-file-utils appstream debootstrap
+  # desktop integration checks; the package's checks (lintian, and hardening-check
+  # from devscripts); a clean root for tools/check-deb.sh
+  desktop-file-utils appstream lintian devscripts debootstrap
 )
 
 missing=()

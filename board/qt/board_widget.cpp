@@ -1,3 +1,24 @@
+// How a frame is painted, in order.
+//
+// 1. Play changes the model; once a frame (at most every 25 ms) refresh() takes
+//    the rects of the elements marked dirty, where each was and where it is, and
+//    repaints that region at once.
+// 2. paintEvent() cuts the region into a few rectangles, each painted under its
+//    own rectangular clip.
+// 3. In each rectangle, the opaque element covering most of it (opaqueCover)
+//    hides all below it: there, painting starts with that element.
+// 4. Otherwise the button-face colour, then the background, copied from the one
+//    kept copy of the background on show, decoded by the store at the device's
+//    pixels.
+// 5. The elements back to front: pictures scaled once by the store to the
+//    device's pixels (picture_store.cpp) and placed on them by PlacedPictures
+//    (placed_pictures.cpp), a plain copy on whole device pixels, otherwise a copy
+//    of a kept image drawn once at that fraction of a pixel; captions from their
+//    kept layouts (label_text.cpp), those Qt fills as outlines kept as images in
+//    PlacedPictures too; discs; the reels' borders (control_border.cpp).
+//
+// Filtering is decided in placed_pictures.cpp alone.
+
 #include "board/qt/board_widget.h"
 
 #include <QPaintEngine>
@@ -34,18 +55,15 @@ qreal targetRatio(QPainter& p) {
     return device != nullptr ? device->devicePixelRatioF() : p.device()->devicePixelRatioF();
 }
 
-// Every picture is held at the device's own pixels and drawn one to one. Smooth
-// filtering matters only where one lands between device pixels (a parade picture
-// at a fractional position, any picture at a fractional ratio). On whole device
-// pixels it changes no pixel, yet it sends the blit down the raster engine's
-// filtered span path, and a large blit across its thread pool.
-bool onDevicePixels(const QRectF& logical, qreal ratio) {
-    const QRectF device(logical.topLeft() * ratio, logical.size() * ratio);
-    return device == device.toAlignedRect().toRectF();
-}
-
-void filterIfBetweenPixels(QPainter& p, const QRectF& logical, qreal ratio) {
-    p.setRenderHint(QPainter::SmoothPixmapTransform, !onDevicePixels(logical, ratio));
+// The whole logical pixels inside what an element paints, when they lie on whole
+// device pixels: every device pixel there is covered whole, so an opaque element
+// hides all below it there, even where its own edge falls between pixels.
+QRect coveredWhole(const QRectF& painted, qreal ratio) {
+    const QRect inner(QPoint(static_cast<int>(std::ceil(painted.left())),
+                             static_cast<int>(std::ceil(painted.top()))),
+                      QPoint(static_cast<int>(std::floor(painted.right())) - 1,
+                             static_cast<int>(std::floor(painted.bottom())) - 1));
+    return inner.isValid() && onDevicePixels(QRectF(inner), ratio) ? inner : QRect();
 }
 
 // The region's rects joined again where QRegion cut one dirty rect into bands
@@ -195,18 +213,24 @@ std::optional<std::pair<std::size_t, QRect>> BoardWidget::opaqueCover(const QRec
     std::optional<std::pair<std::size_t, QRect>> best;
     for (std::size_t i = 0; i < order.size(); ++i) {
         const Element& e = board_.element(order[i]);
-        if (!isPainted(e) || e.kind != ElementKind::Picture || !e.picture) continue;
+        if (!isPainted(e)) continue;
         const QRectF box = toRectF(e.geo);
-        // Only a box on whole device pixels hides all it covers; elsewhere its
-        // edge pixels blend with what lies below.
-        if (box.isEmpty() || !onDevicePixels(box, 1.0) || !onDevicePixels(box, ratio)) continue;
-        const QRect covered = box.toRect().intersected(r);
+        if (box.isEmpty() || !box.intersects(QRectF(r))) continue;
+        QRectF painted;  // what it paints opaque
+        if (e.kind == ElementKind::Label && e.opaque) {
+            painted = box;
+        } else if (e.kind == ElementKind::Picture && e.picture) {
+            const QPixmap pm = pictures_.scaled(board_.assetOf(e.picture), box.size(), ratio);
+            if (pm.isNull() || pm.hasAlphaChannel()) continue;
+            painted = QRectF(box.topLeft(), pm.deviceIndependentSize()).intersected(box);
+        } else {
+            continue;
+        }
+        const QRect covered = coveredWhole(painted, ratio).intersected(r);
         if (covered.isEmpty()) continue;
         if (best &&
             best->second.width() * best->second.height() >= covered.width() * covered.height())
             continue;
-        const QPixmap pm = pictures_.scaled(board_.assetOf(e.picture), box.size(), ratio);
-        if (pm.isNull() || pm.hasAlphaChannel()) continue;
         best = std::pair{i, covered};
     }
     return best;
@@ -223,16 +247,16 @@ void BoardWidget::paintLayers(QPainter& p, const QRect& r, bool background, std:
             const QPixmap& image = backgroundPixmap(board_.assetOf(bg), ratio);
             const QRect target(QPoint(0, 0), image.deviceIndependentSize().toSize());
             const QRect part = r.intersected(target);
-            // At a whole ratio the copy lands on whole device pixels and hides all it
-            // covers; otherwise its edges blend with the face below.
-            if (!image.isNull() && !image.hasAlphaChannel() && ratio == std::floor(ratio))
-                covered = part;
+            // On whole device pixels the copy hides all it covers; otherwise its
+            // edges blend with the face below.
+            if (!image.isNull() && !image.hasAlphaChannel())
+                covered = coveredWhole(QRectF(part), ratio);
             for (const QRect& face : QRegion(r).subtracted(covered))
                 p.fillRect(face, toColor(kButtonFace));
-            filterIfBetweenPixels(p, QRectF(part), ratio);
             if (!image.isNull() && !part.isEmpty())
-                p.drawPixmap(QRectF(part), image,
-                             QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+                PlacedPictures::copy(
+                    p, QRectF(part), image,
+                    QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio), ratio);
         } else {
             p.fillRect(r, toColor(kButtonFace));
         }
@@ -309,7 +333,7 @@ void BoardWidget::paintLabel(QPainter& p, ElementId id, const Element& e, const 
     if (e.caption.empty()) return;
     p.save();
     p.setClipRect(box, Qt::IntersectClip);  // a label never paints outside its box
-    labelTexts_[id.index].draw(p, e, box, targetRatio(p));
+    labelTexts_[id.index].draw(p, e, box, targetRatio(p), placed_);
     p.restore();
 }
 

@@ -1,5 +1,6 @@
 #include "board/qt/board_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QIcon>
@@ -12,8 +13,12 @@
 #include "board/picture_assets.h"
 #include "board/qt/board_widget.h"
 #include "board/qt/clock_driver.h"
+#include "board/qt/counter_window.h"
+#include "board/qt/face_menu.h"
 #include "board/qt/font_faces.h"
+#include "board/qt/program_icon.h"
 #include "board/qt/qt_convert.h"
+#include "counter/data_counter.h"
 #include "flow/machine.h"
 
 namespace sorayu {
@@ -24,15 +29,6 @@ constexpr int kCursorIconPx = 32;
 
 QString iconPath(int px) {
     return QStringLiteral(":/assets/icon/sorayu_%1.png").arg(px);
-}
-
-QIcon programIcon() {
-    QIcon icon;
-    for (int px : kIconSizesPx) {
-        const QPixmap pm(iconPath(px));
-        if (!pm.isNull()) icon.addPixmap(pm);
-    }
-    return icon;
 }
 
 QCursor buttonCursor() {
@@ -95,8 +91,41 @@ BoardWindow::BoardWindow(Machine& machine, PictureStore& pictures, QUrl homePage
                 if (open) open(url);  // the result does not matter: play goes on
             });
 
+    faceMenu_ = new FaceMenu(this);
+
     syncButtons();
     start_->setFocus(Qt::OtherFocusReason);
+}
+
+void BoardWindow::attachCounter(DataCounter& counter) {
+    counter_ = &counter;
+    // The printed odds are the face's own caption: "大当たり確率 1/58.14 ＆ 1/7.41".
+    std::array<QString, 2> printed;
+    std::size_t found = 0;
+    for (const QString& word :
+         toQString(machine_.board.caption(el::Siyou(0))).split(QLatin1Char(' '))) {
+        if (word.startsWith(QStringLiteral("1/")) && found < printed.size())
+            printed[found++] = word;
+    }
+    counterWindow_ = new CounterWindow(counter, printed, this);
+    auto* toggle = new QAction(QStringLiteral("データカウンター"), this);
+    toggle->setShortcut(QKeySequence(Qt::Key_D));
+    connect(toggle, &QAction::triggered, this, &BoardWindow::toggleCounter);
+    faceMenu_->add(toggle);
+    // The key works in both windows.
+    addAction(toggle);
+    counterWindow_->addAction(toggle);
+}
+
+void BoardWindow::toggleCounter() {
+    if (counterWindow_ == nullptr) return;
+    if (counterWindow_->isVisible() && !counterWindow_->isMinimized()) {
+        counterWindow_->close();
+        return;
+    }
+    counterWindow_->showNormal();
+    counterWindow_->raise();
+    counterWindow_->activateWindow();
 }
 
 BoardWindow::~BoardWindow() {
@@ -139,6 +168,7 @@ void BoardWindow::syncButtons() {
 void BoardWindow::refresh() {
     syncButtons();
     face_->refresh(machine_.board);
+    if (counter_ != nullptr) counterWindow_->follow(counter_->settle());
 }
 
 void BoardWindow::resizeEvent(QResizeEvent* event) {
@@ -149,6 +179,8 @@ void BoardWindow::resizeEvent(QResizeEvent* event) {
 
 void BoardWindow::closeEvent(QCloseEvent* event) {
     driver_->stop();
+    // The game is over: its counter goes with it.
+    if (counterWindow_ != nullptr) counterWindow_->close();
     QWidget::closeEvent(event);
 }
 

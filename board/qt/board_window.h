@@ -11,12 +11,16 @@
 
 #include "board/element_id.h"
 
+class QAction;
 class QPushButton;
 
 namespace sorayu {
 
 class BoardWidget;
 class ClockDriver;
+class CounterWindow;
+class DataCounter;
+class FaceMenu;
 class Machine;
 class PictureStore;
 
@@ -32,9 +36,17 @@ class BoardWindow final : public QWidget {
     // Repaints what changed in the model and mirrors it onto the buttons.
     void refresh();
 
+    // Gives the face its data counter: the D key and the face's menu open and close
+    // it. Without one, the face has no counter.
+    void attachCounter(DataCounter& counter);
+    // Opens the counter, or closes it when it is open.
+    void toggleCounter();
+
     BoardWidget* face() const { return face_; }
     QPushButton* button(ElementId e) const;
     ClockDriver* driver() const { return driver_; }
+    FaceMenu* faceMenu() const { return faceMenu_; }
+    CounterWindow* counterWindow() const { return counterWindow_; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -50,6 +62,9 @@ class BoardWindow final : public QWidget {
     QPushButton* start_;
     QPushButton* end_;
     QPushButton* homePage_;
+    FaceMenu* faceMenu_;
+    DataCounter* counter_ = nullptr;
+    CounterWindow* counterWindow_ = nullptr;
     // What each button was last given, so a frame that changed none of them
     // converts no caption and asks Qt nothing.
     struct Shown {

@@ -6,20 +6,28 @@
 
 namespace sorayu {
 
-ClockDriver::ClockDriver(Machine& machine, std::function<void()> afterAdvance, QObject* parent)
+ClockDriver::ClockDriver(Machine& machine, std::function<void()> afterAdvance, QObject* parent,
+                         ElapsedMs elapsedMs)
     : QObject(parent),
       machine_(machine),
       afterAdvance_(std::move(afterAdvance)),
+      elapsedMs_(std::move(elapsedMs)),
       follower_(machine.now()) {
     // A machine already under way (a staged one) goes on from its own time.
-    elapsed_.start();
+    elapsedTimer_.start();
+    if (!elapsedMs_) elapsedMs_ = [this] { return elapsedTimer_.elapsed(); };
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &ClockDriver::onTimeout);
+    connect(&timer_, &QTimer::timeout, this, &ClockDriver::wake);
+}
+
+std::optional<std::int64_t> ClockDriver::wakeAtMs() const {
+    if (!aimed()) return std::nullopt;
+    return wakeAtMs_;
 }
 
 void ClockDriver::advanceToNow() {
-    lastWakeMs_ = elapsed_.elapsed();
+    lastWakeMs_ = elapsedMs_();
     machine_.advanceTo(follower_.follow(lastWakeMs_));
     if (afterAdvance_) afterAdvance_();
 }
@@ -38,7 +46,7 @@ void ClockDriver::stop() {
     timer_.stop();
 }
 
-void ClockDriver::onTimeout() {
+void ClockDriver::wake() {
     if (stopped_) return;
     advanceToNow();
     aim();
@@ -47,9 +55,9 @@ void ClockDriver::onTimeout() {
 void ClockDriver::aim() {
     const std::optional<VirtualMs> due = machine_.nextDue();
     if (!due) return;  // nothing on: sleep until a button is pressed
-    const std::int64_t wakeAt = follower_.wakeFor(*due, lastWakeMs_);
-    follower_.plan(wakeAt);
-    const std::int64_t waitMs = std::max<std::int64_t>(wakeAt - elapsed_.elapsed(), 0);
+    wakeAtMs_ = follower_.wakeFor(*due, lastWakeMs_);
+    follower_.plan(wakeAtMs_);
+    const std::int64_t waitMs = std::max<std::int64_t>(wakeAtMs_ - elapsedMs_(), 0);
     timer_.start(static_cast<int>(waitMs));
 }
 

@@ -14,7 +14,9 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "flow/clock_follow.h"
 
@@ -24,25 +26,34 @@ class Machine;
 
 class ClockDriver final : public QObject {
   public:
+    // Real milliseconds since the driver began; by default a QElapsedTimer's.
+    using ElapsedMs = std::function<std::int64_t()>;
+
     // `afterAdvance` runs after every advance, so the face repaints what changed.
-    ClockDriver(Machine& machine, std::function<void()> afterAdvance, QObject* parent = nullptr);
+    ClockDriver(Machine& machine, std::function<void()> afterAdvance, QObject* parent = nullptr,
+                ElapsedMs elapsedMs = {});
 
     // Presses Start at the current virtual time and keeps play running.
     void pressStart();
     void stop();
     bool aimed() const { return timer_.isActive(); }
+    // The real time the timer is aimed at, while it is.
+    std::optional<std::int64_t> wakeAtMs() const;
+    // What the timer does when it fires: plays up to the real time now and aims again.
+    void wake();
 
   private:
     void advanceToNow();
-    void onTimeout();
     void aim();
 
     Machine& machine_;
     std::function<void()> afterAdvance_;
-    QElapsedTimer elapsed_;
+    QElapsedTimer elapsedTimer_;
+    ElapsedMs elapsedMs_;
     QTimer timer_;
     ClockFollower follower_;
     std::int64_t lastWakeMs_ = -kFrameMs;  // real time of the last advance
+    std::int64_t wakeAtMs_ = 0;            // real time the timer was last aimed at
     bool stopped_ = false;
 };
 

@@ -6,9 +6,19 @@ std::string_view programUsage() {
     return "usage: sorayu [--mute]\n"
            "       sorayu --help | --version\n"
            "\n"
-           "  --mute     start with the sound off (the M key or the face's menu turns it on)\n"
-           "  --help     this text\n"
-           "  --version  the version\n";
+           "スーパーソラユ (Super Sorayu): a pachinko machine for one player. Start sets the\n"
+           "reels going, End closes the game, H P opens the home page.\n"
+           "\n"
+           "  D             open or close the data counter (データカウンター)\n"
+           "  M             mute or unmute the sound\n"
+           "                (both are also in the face's context menu: right click, the\n"
+           "                Menu key or Shift+F10)\n"
+           "  Esc           close the data counter\n"
+           "  --mute        start with the sound off\n"
+           "  --help        print this help and exit\n"
+           "  --version     print the version and exit\n"
+           "\n"
+           "More in the manual page: man 6 sorayu\n";
 }
 
 CommandLine parseCommandLine(const std::vector<std::string_view>& args) {

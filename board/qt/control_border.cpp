@@ -1,14 +1,16 @@
 #include "board/qt/control_border.h"
 
 #include <QPainter>
-#include <cmath>
+
+#include "board/qt/placed_pictures.h"
 
 namespace sorayu {
 
 void paintControlBorder(QPainter& p, const QRectF& box, qreal ratio) {
     const bool smooth = p.testRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::Antialiasing, false);
-    if (ratio == std::floor(ratio)) {
+    // A whole ratio: every logical pixel is whole device pixels.
+    if (onDevicePixels(QRectF(0, 0, 1, 1), ratio)) {
         const QRectF in = box.adjusted(1, 1, -1, -1);
         p.fillRect(QRectF(box.left(), box.top(), box.width(), 1), Qt::black);
         p.fillRect(QRectF(box.left(), box.bottom() - 1, box.width(), 1), Qt::black);

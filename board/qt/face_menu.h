@@ -1,24 +1,29 @@
 #pragma once
-// The face's context menu and the window's keys for it: M mutes and unmutes.
+// The face's context menu: what the program offers beside play, reached by a right
+// click anywhere on the face, the Menu key or Shift+F10. The face itself keeps no
+// control of its own for these; each feature adds its item here.
 
-#include <QAction>
-#include <QMenu>
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QPoint;
+class QWidget;
 
 namespace sorayu {
 
-class SoundPlayer;
-
-class FaceMenu {
+class FaceMenu final : public QObject {
   public:
-    // `window` takes the M key; a right click on `face` opens the menu.
-    FaceMenu(QWidget& window, QWidget& face, SoundPlayer& sound);
+    explicit FaceMenu(QWidget* face);
 
-    QAction* muteAction() const { return mute_; }
-    QMenu* menu() const { return menu_; }
+    // Adds an item; its shortcut also works wherever the action is added to a window.
+    void add(QAction* action);
+    // Shows the menu at a point of the face.
+    void popup(const QPoint& atFace);
 
   private:
-    QAction* mute_;  // owned by the window
-    QMenu* menu_;    // owned by the face
+    QWidget* face_;
+    QMenu* menu_;
 };
 
 }  // namespace sorayu

@@ -52,8 +52,7 @@ void LabelText::layOut(const Element& e, const QRectF& box) {
     // land on the same pixels: left-aligned layout, trailing spaces counted, the
     // line placed at the top, then the line centred in the box by its advance.
     layout_ = std::make_unique<QTextLayout>(text, font);
-    outlined_ = {};
-    nextOutlined_ = 0;
+    placedId_ = PlacedPictures::newCaptionId();
     QTextOption option;
     option.setAlignment(Qt::AlignLeft);
     option.setFlags(option.flags() | QTextOption::IncludeTrailingSpaces);
@@ -74,53 +73,32 @@ void LabelText::layOut(const Element& e, const QRectF& box) {
     offset_ = QPointF((box.width() - line.horizontalAdvance()) / 2, (box.height() - height) / 2);
 }
 
-void LabelText::draw(QPainter& p, const Element& e, const QRectF& box, qreal ratio) {
+void LabelText::draw(QPainter& p, const Element& e, const QRectF& box, qreal ratio,
+                     PlacedPictures& placed) {
     if (e.caption.empty()) return;
     if (!matches(e, box)) layOut(e, box);
     if (layout_->lineCount() == 0) return;
     const QPointF at = box.topLeft() + offset_;
-    // Bold captions are drawn directly: Qt emboldens those outlines itself, and
-    // on a clear image they were seen to come out up to 5 levels apart.
+    const QTextLine line = layout_->lineAt(0);
+    const QColor fore = toColor(e.fore);
+    // Filled once onto a clear image, whose premultiplied pixels blend onto the
+    // face exactly as the fill itself does. Bold captions are drawn directly: Qt
+    // emboldens those outlines itself, and on a clear image they were seen to
+    // come out up to 5 levels apart.
     if (layout_->font().pixelSize() * ratio >= kOutlinedGlyphPixels && !e.font.bold) {
-        drawOutlined(p, e, at, ratio);
+        // One em clear of the line on every side, so overhanging strokes stay inside.
+        const qreal em = layout_->font().pixelSize();
+        placed.draw(p, {PlacedPictures::Source::Kind::Caption, placedId_, fore.rgb()},
+                    line.naturalTextRect().adjusted(-em, -em, em, em), at, ratio,
+                    [&](QPainter& q, QPointF origin) {
+                        q.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+                        q.setPen(fore);
+                        line.draw(&q, origin);
+                    });
         return;
     }
-    p.setPen(toColor(e.fore));
-    layout_->lineAt(0).draw(&p, at);
-}
-
-void LabelText::drawOutlined(QPainter& p, const Element& e, QPointF at, qreal ratio) {
-    // The image starts on a whole device pixel, one em clear of the line on every
-    // side, so overhanging strokes stay inside it.
-    const QTextLine line = layout_->lineAt(0);
-    const qreal em = layout_->font().pixelSize();
-    const QRectF ink = line.naturalTextRect().translated(at).adjusted(-em, -em, em, em);
-    const QPointF origin(std::floor(ink.left() * ratio), std::floor(ink.top() * ratio));
-    const QPointF phase = at * ratio - origin;
-    auto fits = [&](const Outlined& k) {
-        return !k.image.isNull() && k.ratio == ratio && k.devicePhase == phase && k.fore == e.fore;
-    };
-    auto kept = std::find_if(outlined_.begin(), outlined_.end(), fits);
-    if (kept == outlined_.end()) {
-        kept = outlined_.begin() + static_cast<std::ptrdiff_t>(nextOutlined_);
-        nextOutlined_ = (nextOutlined_ + 1) % outlined_.size();
-        Outlined& o = *kept;
-        const QSize size(static_cast<int>(std::ceil(ink.right() * ratio - origin.x())) + 1,
-                         static_cast<int>(std::ceil(ink.bottom() * ratio - origin.y())) + 1);
-        o.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        o.image.fill(Qt::transparent);
-        o.image.setDevicePixelRatio(ratio);
-        QPainter q(&o.image);
-        q.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        q.setPen(toColor(e.fore));
-        line.draw(&q, phase / ratio);
-        o.ratio = ratio;
-        o.devicePhase = phase;
-        o.fore = e.fore;
-    }
-    // On whole device pixels by construction: a plain blit, never a filtered one.
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawImage(origin / ratio, kept->image);
+    p.setPen(fore);
+    line.draw(&p, at);
 }
 
 }  // namespace sorayu

@@ -5,15 +5,14 @@
 // layout is kept until the caption, the font or the box size changes.
 
 #include <QFont>
-#include <QImage>
 #include <QRectF>
 #include <QString>
 #include <QTextLayout>
-#include <array>
 #include <memory>
 #include <string>
 
 #include "board/element.h"
+#include "board/qt/placed_pictures.h"
 
 class QPainter;
 
@@ -24,32 +23,22 @@ class LabelText {
     // Draws `e`'s caption centred on one line in `box`, exactly as
     // QPainter::drawText(box, Qt::AlignCenter | Qt::TextSingleLine, caption)
     // would, with the font condensed to fit the box. The caller clips to `box`;
-    // `ratio` is the device pixel ratio of what `p` paints on.
-    void draw(QPainter& p, const Element& e, const QRectF& box, qreal ratio);
+    // `ratio` is the device pixel ratio of what `p` paints on. Text too large for
+    // Qt's glyph cache, which Qt fills as outlines on every paint, is drawn once
+    // into `placed` and copied from there.
+    void draw(QPainter& p, const Element& e, const QRectF& box, qreal ratio,
+              PlacedPictures& placed);
 
   private:
     bool matches(const Element& e, const QRectF& box) const;
     void layOut(const Element& e, const QRectF& box);
-    void drawOutlined(QPainter& p, const Element& e, QPointF at, qreal ratio);
 
     std::string caption_;
     FontSpec font_;
     QSizeF size_;
     std::unique_ptr<QTextLayout> layout_;
-    QPointF offset_;  // of the line from the box's top left
-
-    // Text too large for Qt's glyph cache is filled as outlines on every paint.
-    // Those pixels are kept: the caption filled once onto a clear image, whose
-    // premultiplied pixels blend onto the face exactly as the fill itself does.
-    // One image per colour for the two colours the title lights blink between.
-    struct Outlined {
-        QImage image;
-        QPointF devicePhase;  // where the line sat within a device pixel
-        qreal ratio = 0;
-        Rgb fore;
-    };
-    std::array<Outlined, 2> outlined_;
-    std::size_t nextOutlined_ = 0;  // the slot a new colour takes
+    QPointF offset_;       // of the line from the box's top left
+    qint64 placedId_ = 0;  // the layout's pixels kept in PlacedPictures
 };
 
 // The design's faces are proportional where the substitutes are not, so a caption

@@ -7,25 +7,54 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
 
-#include "board/qt/board_widget.h"
 #include "board/qt/board_window.h"
 #include "board/qt/command_line.h"
 #include "board/qt/face_menu.h"
 #include "board/qt/font_faces.h"
+#include "board/qt/mute_action.h"
 #include "board/qt/picture_store.h"
 #include "board/qt/session_bus.h"
 #include "board/qt/sound_player.h"
+#include "counter/data_counter.h"
 #include "cues/cue_watch.h"
 #include "flow/machine.h"
 
 namespace {
+
+// Prints to standard output; a failed write is said with the system's reason.
+int printOut(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
+    std::fprintf(stderr, "sorayu: cannot write standard output: %s\n", std::strerror(errno));
+    return 1;
+}
+
+// --help and --version answer without a display; a bad usage is one line.
+// Returns the exit code, or -1 to go on and play.
+int answerArguments(const sorayu::CommandLine& options) {
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "sorayu: %s (try sorayu --help)\n", options.error.c_str());
+        return 2;
+    }
+    if (options.help) return printOut(sorayu::programUsage());
+    if (options.version) return printOut("sorayu " SORAYU_VERSION "\n");
+    return -1;
+}
+
+std::int64_t wallClockMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 
 // Without any of these Qt would abort; a plain message is kinder.
 bool displayAvailable() {
@@ -69,18 +98,7 @@ void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& t
 int main(int argc, char** argv) {
     const sorayu::CommandLine options = sorayu::parseCommandLine(
         std::vector<std::string_view>(argv + std::min(argc, 1), argv + argc));
-    if (!options.error.empty()) {
-        std::fprintf(stderr, "sorayu: %s (sorayu --help tells the usage)\n", options.error.c_str());
-        return 2;
-    }
-    if (options.help) {
-        std::fwrite(sorayu::programUsage().data(), 1, sorayu::programUsage().size(), stdout);
-        return 0;
-    }
-    if (options.version) {
-        std::puts("sorayu " SORAYU_VERSION);
-        return 0;
-    }
+    if (const int rc = answerArguments(options); rc >= 0) return rc;
     if (!displayAvailable()) {
         std::fputs("sorayu: no display found (set DISPLAY or QT_QPA_PLATFORM)\n", stderr);
         return 1;
@@ -103,14 +121,17 @@ int main(int argc, char** argv) {
     sorayu::installFontSubstitutes();
 
     sorayu::Machine machine(std::make_unique<sorayu::TimeOfDaySource>(timeOfDay));
+    // Watches from the first spin, whether its window is open or not.
+    sorayu::DataCounter counter(machine, wallClockMs);
     sorayu::PictureStore pictures;
     sorayu::SoundPlayer sound(options.mute);
     sorayu::BoardWindow window(machine, pictures, QUrl(QStringLiteral(SORAYU_HOMEPAGE_URL)),
                                [](const QUrl& url) { QDesktopServices::openUrl(url); });
+    window.attachCounter(counter);
     // A cue is heard as its tick runs, which is when the face shows it.
     const sorayu::CueWatch cues(machine,
                                 [&sound](const sorayu::TimedCue& c) { sound.play(c.cue); });
-    const sorayu::FaceMenu menu(window, *window.face(), sound);
+    sorayu::addMuteAction(window, *window.faceMenu(), sound);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = window.frameGeometry();

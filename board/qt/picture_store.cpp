@@ -20,9 +20,6 @@ namespace sorayu {
 
 namespace {
 
-// The symbol read before the constructor returns; see there.
-constexpr AssetId kReadHere = symbolAsset(1);
-
 // Sizes come from a few reel and parade geometries; a bound keeps a long
 // session from holding every size it ever met.
 constexpr qsizetype kMaxCachedPixmaps = 256;
@@ -142,10 +139,6 @@ PictureStore::PictureStore(const QString& root, qreal ratio) : ratio_(ratio > 0.
         const AssetId a{static_cast<std::uint8_t>(i)};
         if (isScene(a)) encoded_[sceneIndex(a)] = readEncoded(root, a);
     }
-    // One symbol is decoded here, on the thread that paints. When this thread
-    // decoded none, LeakSanitizer (GCC 12) crashed in its exit check while reading
-    // this thread's dynamic thread-local blocks; one symbol costs a few ms.
-    images_[kReadHere.index] = read(root, kReadHere);
     // Every picture is decoded on a worker, the ones the window opens with first,
     // while this thread builds the window and the display maps it; the first paint
     // waits for those alone. Each slot is written once by the task and read only
@@ -161,7 +154,7 @@ PictureStore::PictureStore(const QString& root, qreal ratio) : ratio_(ratio > 0.
             for (std::size_t i = 0; i < kAssetPaths.size(); ++i) {
                 const AssetId a{static_cast<std::uint8_t>(i)};
                 if (stopReading_.load(std::memory_order_relaxed)) return;
-                if (!isScene(a) && isLate(a) == late && !(a == kReadHere))
+                if (!isScene(a) && isLate(a) == late)
                     images_[i] = read(root, a);
             }
         };

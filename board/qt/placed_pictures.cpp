@@ -11,42 +11,74 @@ namespace {
 // is a whole number of 1/960ths of a device pixel, and equal phases share a key.
 constexpr int kPhaseSteps = 960;
 
-// The pictures and phases a face shows stay few (fourteen symbols on three
-// reels, six parade pictures at three phases); past this many a changed layout
-// or ratio has left old ones behind, and they are dropped.
-constexpr qsizetype kMaxPlaced = 96;
+int steps(qreal fraction) {
+    return static_cast<int>(std::lround(fraction * kPhaseSteps));
+}
 
 }  // namespace
 
+bool onDevicePixels(QPointF logical, qreal ratio) {
+    const QPointF device = logical * ratio;
+    return device.x() == std::floor(device.x()) && device.y() == std::floor(device.y());
+}
+
+bool onDevicePixels(const QRectF& logical, qreal ratio) {
+    return onDevicePixels(logical.topLeft(), ratio) && onDevicePixels(logical.bottomRight(), ratio);
+}
+
+qint64 PlacedPictures::newCaptionId() {
+    static qint64 next = 0;  // the painting thread's alone
+    return ++next;
+}
+
 void PlacedPictures::draw(QPainter& p, const QPixmap& picture, QPointF at, qreal ratio) {
     if (picture.isNull()) return;
-    const QPointF device = at * ratio;
-    const QPointF origin(std::floor(device.x()), std::floor(device.y()));
-    const QPointF phase = device - origin;
-    if (phase.isNull()) {
-        // Already on whole device pixels: a plain copy needs no filtering at all.
+    if (onDevicePixels(at, ratio)) {  // its size is whole device pixels already
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         p.drawPixmap(at, picture);
         return;
     }
-    const Key key{picture.cacheKey(), static_cast<int>(std::lround(phase.x() * kPhaseSteps)),
-                  static_cast<int>(std::lround(phase.y() * kPhaseSteps))};
-    auto kept = placed_.constFind(key);
-    if (kept == placed_.constEnd()) {
-        if (placed_.size() >= kMaxPlaced) placed_.clear();
-        // One device pixel wider and taller: the filtered edge spills into it.
-        QImage image(picture.width() + 1, picture.height() + 1,
-                     QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        image.setDevicePixelRatio(ratio);
-        QPainter q(&image);
-        q.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        q.drawPixmap(phase / ratio, picture);
-        q.end();
-        kept = placed_.insert(key, std::move(image));
+    draw(p, {Source::Kind::Picture, picture.cacheKey()},
+         QRectF(QPointF(0, 0), picture.deviceIndependentSize()), at, ratio,
+         [&picture](QPainter& q, QPointF origin) {
+             q.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+             q.drawPixmap(origin, picture);
+         });
+}
+
+void PlacedPictures::draw(QPainter& p, Source what, const QRectF& extent, QPointF at, qreal ratio,
+                          const std::function<void(QPainter& q, QPointF origin)>& render) {
+    const QPointF device = at * ratio;
+    const QPointF phase(device.x() - std::floor(device.x()), device.y() - std::floor(device.y()));
+    // The image starts on the whole device pixel at or before the extent's corner.
+    const QPointF corner = device + extent.topLeft() * ratio;
+    const QPointF origin(std::floor(corner.x()), std::floor(corner.y()));
+    const Key key{what, steps(phase.x()), steps(phase.y()),
+                  static_cast<int>(std::lround(ratio * 100.0))};
+    const QImage* image = kept_.object(key);
+    if (image == nullptr) {
+        const QPointF end = device + extent.bottomRight() * ratio - origin;
+        auto* made =
+            new QImage(static_cast<int>(std::ceil(end.x())), static_cast<int>(std::ceil(end.y())),
+                       QImage::Format_ARGB32_Premultiplied);
+        made->fill(Qt::transparent);
+        made->setDevicePixelRatio(ratio);
+        {
+            QPainter q(made);
+            render(q, (device - origin) / ratio);
+        }
+        image = made;
+        kept_.insert(key, made);
     }
+    // On whole device pixels by construction: a plain blit, never a filtered one.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawImage(origin / ratio, *kept);
+    p.drawImage(origin / ratio, *image);
+}
+
+void PlacedPictures::copy(QPainter& p, const QRectF& target, const QPixmap& image,
+                          const QRectF& source, qreal ratio) {
+    p.setRenderHint(QPainter::SmoothPixmapTransform, !onDevicePixels(target, ratio));
+    p.drawPixmap(target, image, source);
 }
 
 }  // namespace sorayu

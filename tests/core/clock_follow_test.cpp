@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "flow/clock_follow.h"
 #include "flow/draw.h"
+#include "flow/intervals.h"
 #include "flow/machine.h"
 
 namespace sorayu {
@@ -74,10 +77,13 @@ TEST(ClockFollower, WakesWhenATickFallsDueButNotWithinAFrameOfTheLastWake) {
         {1010, 1000, 1000 + kFrameMs},             // the parade's next step: waits for the frame
         {990, 1000, 1000 + kFrameMs},              // already due (woken late): still a frame on
         {0, -kFrameMs, 0},                         // the first wake is never held back
+        // The reels' next step is never held back by the frame.
+        {1000 + kReelStepMs, 1000, 1000 + kReelStepMs},
     };
     for (const Case& c : cases) {
         const ClockFollower f;
-        EXPECT_EQ(f.wakeFor(c.due, c.lastWake), c.wake) << c.due << " after " << c.lastWake;
+        EXPECT_EQ(f.wakeFor(c.due, c.lastWake), c.wake)
+            << "a tick due at " << c.due << " ms, the last wake at " << c.lastWake << " ms";
     }
 }
 
@@ -90,8 +96,9 @@ struct DrivenPlay {
     int wakes = 0;
 };
 
+constexpr VirtualMs kPlayMs = 10 * 60 * 1000;
+
 DrivenPlay drive(bool paced) {
-    constexpr VirtualMs kPlayMs = 10 * 60 * 1000;
     DrivenPlay out;
     Machine m{std::make_unique<SeededSource>(20261214)};
     m.setTickObserver([&out](VirtualMs at, TimerId t) { out.ticks.emplace_back(at, t); });
@@ -114,14 +121,31 @@ DrivenPlay drive(bool paced) {
         if (moments.size() > 1) ++out.wakesWithSeveralMoments;
         ++out.wakes;
     }
+    // Each run's last wake overshoots the end by its own amount: compare up to the end.
+    std::erase_if(out.ticks, [](const auto& tick) { return tick.first > kPlayMs; });
     return out;
+}
+
+// Where two runs' ticks first differ, for the failure message.
+std::string firstDifference(const DrivenPlay& paced, const DrivenPlay& every) {
+    const auto [p, e] = std::mismatch(paced.ticks.begin(), paced.ticks.end(), every.ticks.begin(),
+                                      every.ticks.end());
+    const auto describe = [](auto it, auto end) {
+        return it == end ? std::string("nothing")
+                         : std::string(timerName(it->second)) + " at " + std::to_string(it->first) +
+                               " ms";
+    };
+    return "tick " + std::to_string(p - paced.ticks.begin()) + ": paced " +
+           describe(p, paced.ticks.end()) + ", woken on every tick " +
+           describe(e, every.ticks.end());
 }
 
 TEST(FramePacing, ChangesWhenTicksAreShownNeverWhichRunOrAtWhatVirtualTime) {
     const DrivenPlay every = drive(false);
     const DrivenPlay paced = drive(true);
     ASSERT_GT(every.ticks.size(), 10000u);
-    EXPECT_TRUE(paced.ticks == every.ticks) << "the paced run played other ticks or times";
+    EXPECT_TRUE(paced.ticks == every.ticks) << "the paced run played other ticks or times up to "
+                                            << kPlayMs << " ms; " << firstDifference(paced, every);
     EXPECT_GE(paced.closestWakes, kFrameMs);
     EXPECT_LT(every.closestWakes, kFrameMs) << "play has no ticks closer than a frame";
     // Ticks closer than a frame were played together, so the face painted less often.

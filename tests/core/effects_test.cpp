@@ -131,24 +131,41 @@ TEST(ReachEffects, SquaresFlashFromTheFirstTickAndKeepTheirColourAfterAMiss) {
     }
 }
 
+// Each sun place's pictures: its sunny one (Hre(1) is the flat sun, Hre(0) the
+// outlined one) and the rain a premium rain shows there.
+struct SunPictures {
+    int sun;
+    int hre;
+    int ame;
+};
+const SunPictures kSunPictures[] = {
+    {0, 1, 0}, {1, 0, 1}, {2, 0, 1}, {3, 1, 0}, {4, 0, 1},
+};
+
 TEST(Notices, PremiumRainShowsRainCountsOnceAtTwoSecondsAndBringsTheSunsBack) {
     ScriptedMachine s;
+    const BoardView& b = s.m->board;
+    // At open each sun holds its own copy of its file, so the file is what tells them apart.
+    for (const SunPictures& p : kSunPictures)
+        EXPECT_TRUE(b.assetOf(b.element(el::Sun(p.sun)).picture) == hreAsset(p.hre))
+            << "Sun(" << p.sun << ") at open, wanted Hre(" << p.hre << ")'s picture";
     reachAndDecide(s, 7, kReachHits);
     s.expect({draw::emblem(0), draw::presentation(HitShow::PremiumRain)});
     expectWeatherFlicker(s, 0);
     s.m->advanceTo(kChoiceMs + 100);
-    EXPECT_TRUE(s.m->board.samePicture(el::Sun(0), el::ame(0)));
-    EXPECT_TRUE(s.m->board.samePicture(el::Sun(1), el::ame(1)));
-    EXPECT_TRUE(s.m->board.samePicture(el::Sun(3), el::ame(0)));
-    EXPECT_TRUE(s.m->board.visible(el::Sun(0)));
+    for (const SunPictures& p : kSunPictures)
+        EXPECT_TRUE(b.samePicture(el::Sun(p.sun), el::ame(p.ame)))
+            << "Sun(" << p.sun << ") in the rain, wanted ame(" << p.ame << ")";
+    EXPECT_TRUE(b.visible(el::Sun(0)));
     s.m->advanceTo(kChoiceMs + 1999);
     EXPECT_EQ(s.cell(cell::kPremiumRains), "0");
     s.runTo(kChoiceMs + 2000);
     EXPECT_EQ(s.cell(cell::kPremiumRains), "1");
-    EXPECT_TRUE(s.m->board.samePicture(el::Sun(0), el::Hre(1)));
-    EXPECT_TRUE(s.m->board.samePicture(el::Sun(2), el::Hre(0)));
-    for (int i = 0; i < 5; ++i)
-        EXPECT_FALSE(s.m->board.visible(el::Sun(i)));
+    for (const SunPictures& p : kSunPictures) {
+        EXPECT_TRUE(b.samePicture(el::Sun(p.sun), el::Hre(p.hre)))
+            << "Sun(" << p.sun << ") after the rain, wanted Hre(" << p.hre << ")";
+        EXPECT_FALSE(b.visible(el::Sun(p.sun)));
+    }
     ASSERT_TRUE(runUntil(
         s, [&] { return s.m->isOn(T::Hitiv1); }, 40000));
     EXPECT_EQ(s.cell(cell::kPremiumRains), "1");

@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "case_name.h"
 #include "flow/machine.h"
+#include "spin_deadline.h"
 
 namespace sorayu {
 namespace {
@@ -38,6 +39,10 @@ struct PinnedRun {
     std::uint64_t digest;  // of the trace text, "1500 Timer8\n", "3200 draw 14 7\n", ...
 };
 
+void PrintTo(const PinnedRun& run, std::ostream* os) {
+    *os << run.name;
+}
+
 class PinnedPlay : public ::testing::TestWithParam<PinnedRun> {};
 
 TEST_P(PinnedPlay, TraceOfASeededRunKeepsItsDigest) {
@@ -52,9 +57,11 @@ TEST_P(PinnedPlay, TraceOfASeededRunKeepsItsDigest) {
                    std::to_string(value) + "\n");
     });
     m.pressStart();
-    // Stops before the tick that would start the next spin, as the simulator does.
-    ASSERT_TRUE(
-        m.runUntilTick(TimerId::Timer8, run.spins + 1, std::numeric_limits<VirtualMs>::max()));
+    // Stops before the tick that would start the next spin, as the simulator does; woken
+    // at each due time, so a stalled spin fails here instead of running on.
+    test::SpinDeadline deadline;
+    while (!m.runUntilTick(TimerId::Timer8, run.spins + 1, m.nextDue().value_or(m.now())))
+        ASSERT_TRUE(deadline.kept(m));
     EXPECT_EQ(digest.value(), run.digest) << std::hex << "0x" << digest.value()
                                           << ": play changed; if that was meant, pin the new value";
 }

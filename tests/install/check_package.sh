@@ -1,17 +1,23 @@
 #!/bin/bash
 # Builds the Debian package from a configured, built tree and checks what it holds:
-# its name and version, the files a desktop needs, the dependencies, and that the
-# packaged desktop entry and AppStream file still validate.
+# its name and version, the files a desktop needs, the dependencies, that the
+# packaged desktop entry and AppStream file still validate, that lintian finds no
+# error and no warning, and that every program has Debian's hardening.
 #
-#   check_package.sh CPACK CPACK_CONFIG WORK_DIR VERSION \
-#       [--file PATH]... [--depends PKG]... [--recommends PKG]...
+#   check_package.sh CPACK CPACK_CONFIG WORK_DIR VERSION [--sanitized] \
+#       [--program PATH]... [--file PATH]... [--depends PKG]... [--recommends PKG]...
+#
+# --program names a file that must be an executable for all and pass hardening-check;
+# --sanitized checks them without _FORTIFY_SOURCE, which sanitizer builds leave out.
 set -euo pipefail
 
 cpack=$1 config=$2 work=$3 version=$4
 shift 4
-files=() depends=() recommends=()
+programs=() files=() depends=() recommends=() hardening_opts=()
 while [ $# -gt 0 ]; do
     case $1 in
+    --sanitized) hardening_opts+=(--nofortify); shift; continue ;;
+    --program) programs+=("$2") ;;
     --file) files+=("$2") ;;
     --depends) depends+=("$2") ;;
     --recommends) recommends+=("$2") ;;
@@ -58,7 +64,7 @@ for p in "${recommends[@]}"; do
 done
 
 dpkg-deb -c "$deb" >"$work/contents"
-for f in "${files[@]}"; do
+for f in "${programs[@]}" "${files[@]}"; do
     grep -qE "^[-l]\S+ \S+ +[0-9]+ \S+ \S+ \./${f#/}( |$)" "$work/contents" || fail "the package lacks $f"
 done
 # Everything lives under /usr and belongs to root; programs are executable by all.
@@ -66,11 +72,18 @@ awk '$6 !~ /^\.\/(usr(\/.*)?)?$/ { print "check_package: file outside /usr: " $6
     "$work/contents" >&2 || failures=$((failures + 1))
 awk '$2 != "root/root" { print "check_package: not owned by root: " $6; bad = 1 } END { exit bad }' \
     "$work/contents" >&2 || failures=$((failures + 1))
-for f in "${files[@]}"; do
-    case $f in /usr/bin/*)
-        grep -qE "^-rwxr-xr-x .* \./${f#/}$" "$work/contents" || fail "$f is not mode 755" ;;
-    esac
+for f in "${programs[@]}"; do
+    grep -qE "^-rwxr-xr-x .* \./${f#/}$" "$work/contents" || fail "$f is not mode 755"
 done
+
+# Errors and warnings fail; the informational tags are shown for a reader to judge.
+# (Overridden tags stay hidden: shown, lintian would count them as failures.)
+if ! lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1; then
+    cat "$work/lintian.log" >&2
+    fail "lintian reports errors or warnings (or did not run)"
+else
+    sed -e '/running with root privileges/d' -e 's/^/lintian: /' "$work/lintian.log"
+fi
 
 # The files as installed, not as in the source tree, must pass the validators.
 root=$work/root
@@ -81,9 +94,28 @@ done
 for f in "$root"/usr/share/metainfo/*.xml; do
     [ -e "$f" ] && { appstreamcli validate --no-net "$f" >"$work/appstream.log" 2>&1 || { cat "$work/appstream.log" >&2; fail "$(basename "$f") does not validate"; }; }
 done
+# The linker marks a program as built for control-flow protection only when every
+# object in it is. Debian 12's glibc start files (Scrt1.o, crti.o) are not, so no
+# program linked there has the mark, however its own code is compiled; the check
+# holds wherever the start files have it.
+if ! readelf -n "$(c++ -print-file-name=Scrt1.o)" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK'; then
+    echo "hardening-check: control-flow protection not required: this system's Scrt1.o has no IBT/SHSTK mark"
+    hardening_opts+=(--nocfprotection)
+fi
+for f in "${programs[@]}"; do
+    [ -f "$root$f" ] || continue
+    if hardening-check "${hardening_opts[@]}" "$root$f" >"$work/hardening.log" 2>&1; then
+        cat "$work/hardening.log"
+    else
+        cat "$work/hardening.log" >&2
+        fail "$f lacks some of the hardening"
+    fi
+done
 if [ -x "$root/usr/bin/sorayu-sim" ]; then
     out=$("$root/usr/bin/sorayu-sim" --version) || fail "packaged sorayu-sim --version failed"
     [ "$out" = "sorayu-sim $version" ] || fail "packaged sorayu-sim says '$out'"
+    "$root/usr/bin/sorayu-sim-scale-out" --help | grep -q "^usage: sorayu-sim-scale-out" ||
+        fail "packaged sorayu-sim-scale-out --help failed"
 fi
 for f in "$root"/usr/share/man/man*/*.gz "$root"/usr/share/doc/sorayu/*.gz; do
     [ -e "$f" ] && { gzip -t "$f" || fail "${f#"$root"} is not valid gzip"; }

@@ -120,6 +120,12 @@ BAD = [
     (["--spins", "18446744073709551614", "--jobs", "3"], "too large"),
     (["--spins", "1000000000000", "--plots", "p"], "too large"),
     (["--hits", "h.csv", "--jobs", "2"], "--hits"),
+    # A forgotten value took the next option as a file name.
+    (["--trace", "--json", "--spins", "3"], "not the option '--json'"),
+    (["--trace", "x", "--hits", "./x"], "the same file"),
+    (["--merge"], "--merge needs the files"),
+    (["--merge", "a.json", "--seed", "1"], "cannot be used with --merge"),
+    (["--shard", "2"], "--shard needs --seed"),
 ]
 
 
@@ -130,6 +136,160 @@ def bad_arguments():
         check(len(lines) > 2 and says in lines[0], f"{args}: first line {lines[:1]}")
         check(lines[1].startswith("usage: sorayu-sim"), f"{args}: no usage after the error")
         check(p.stdout == "", f"{args}: wrote to stdout")
+
+
+def run_shell(command, *args):
+    # The simulator with the redirections of `command`, as a shell user would give them.
+    return subprocess.run(["sh", "-c", command, SIM, *args], capture_output=True, text=True,
+                          timeout=120)
+
+
+def write_failures():
+    # A full disk or a closed stdout once ended in exit 0 and no word.
+    with tempfile.TemporaryDirectory() as d:
+        plots = os.path.join(d, "plots")
+        os.mkdir(plots)
+        os.symlink("/dev/full", os.path.join(plots, "slump.svg"))
+        shard = os.path.join(d, "shard.json")
+        with open(shard, "w") as f:
+            f.write(run("--spins", "300", "--seed", "1", "--json").stdout)
+        stdout_full = "cannot write standard output: No space left on device"
+        cases = [
+            ('"$0" "$@" > /dev/full', ["--spins", "2000", "--seed", "1"], stdout_full),
+            ('"$0" "$@" > /dev/full', ["--spins", "2000", "--seed", "1", "--json"], stdout_full),
+            ('"$0" "$@" >&-', ["--spins", "2000", "--seed", "1"],
+             "cannot write standard output: Bad file descriptor"),
+            ('"$0" "$@" > /dev/null', ["--spins", "2000", "--seed", "1", "--trace", "/dev/full"],
+             "cannot write /dev/full: No space left on device"),
+            ('"$0" "$@" > /dev/null', ["--spins", "2000", "--seed", "1", "--hits", "/dev/full"],
+             "cannot write /dev/full: No space left on device"),
+            ('"$0" "$@" > /dev/full', ["--spins", "3", "--seed", "1", "--trace", "-"], stdout_full),
+            ('"$0" "$@" > /dev/full', ["--spins", "300", "--seed", "1", "--hits", "-"],
+             stdout_full),
+            ('"$0" "$@" > /dev/null', ["--spins", "300", "--seed", "1", "--plots", plots],
+             "slump.svg: No space left on device"),
+            ('"$0" "$@" > /dev/full', ["--merge", shard], stdout_full),
+            ('"$0" "$@" > /dev/full', ["--merge", shard, "--json"], stdout_full),
+        ]
+        for command, args, says in cases:
+            p = run_shell(command, *args)
+            check(p.returncode == 1 and says in p.stderr,
+                  f"{command} {args}: exit {p.returncode}, {p.stderr!r}")
+        # With stdout closed, the trace file must not take its place and the report.
+        trace = os.path.join(d, "trace.txt")
+        p = run_shell('"$0" "$@" >&-', "--spins", "3", "--seed", "1", "--trace", trace)
+        check(p.returncode == 1, f"closed stdout with a trace: exit {p.returncode}")
+        check("データカウンター" not in open(trace).read(), "the report went into the trace file")
+
+
+def shard_files(d, seeds, spins):
+    paths = []
+    for seed in seeds:
+        path = os.path.join(d, f"shard-{seed}.json")
+        with open(path, "w") as f:
+            f.write(run("--spins", str(spins), "--seed", str(seed), "--json").stdout)
+        paths.append(path)
+    return paths
+
+
+def without_wall_time(text):
+    # The text report's second line and the JSON's wall_ms are the only timed figures.
+    if text.startswith("{"):
+        r = json.loads(text)
+        r.pop("wall_ms")
+        return r
+    lines = text.splitlines()
+    return lines[:1] + [lines[1].split(",")[0]] + lines[2:]
+
+
+def merge():
+    with tempfile.TemporaryDirectory() as d:
+        paths = shard_files(d, [5, 6, 7], 1500)
+        shuffled = [paths[2], paths[0], paths[1]]
+        for extra in [[], ["--json"]]:
+            whole = run("--spins", "4500", "--seed", "5", "--jobs", "3", *extra).stdout
+            merged = run("--merge", *shuffled, *extra).stdout
+            check(without_wall_time(merged) == without_wall_time(whole),
+                  f"merge {extra} differs from --jobs 3")
+        # The same through the plots, byte for byte.
+        run("--spins", "4500", "--seed", "5", "--jobs", "3", "--plots", os.path.join(d, "a"))
+        run("--merge", *shuffled, "--plots", os.path.join(d, "b"))
+        for name in ["slump.svg", "spins-to-hit.svg", "streaks.svg"]:
+            a = open(os.path.join(d, "a", name)).read()
+            check(a == open(os.path.join(d, "b", name)).read(), f"merged {name} differs")
+        # A merge of one shard is that shard; a merge of merges is the merge of all.
+        one = run("--merge", paths[0], "--json").stdout
+        check(one == open(paths[0]).read(), "a merge of one shard is not that shard")
+        two = os.path.join(d, "two.json")
+        with open(two, "w") as f:
+            f.write(run("--merge", paths[2], paths[1], "--json").stdout)
+        check(without_wall_time(run("--merge", two, paths[0], "--json").stdout) ==
+              without_wall_time(run("--merge", *paths, "--json").stdout), "a merge of merges")
+        # Shard I of a study is the run I of --jobs.
+        shard = run("--spins", "1500", "--seed", "5", "--shard", "2", "--json").stdout
+        check(without_wall_time(shard) == without_wall_time(open(paths[2]).read()),
+              "--shard 2 of seed 5 is not seed 7")
+
+
+def merge_refusals():
+    with tempfile.TemporaryDirectory() as d:
+        good, other = shard_files(d, [5, 6], 300)
+        text = open(good).read()
+        def made(name, content):
+            path = os.path.join(d, name)
+            with open(path, "w") as f:
+                f.write(content)
+            return path
+        both = made("both.json", run("--merge", good, other, "--json").stdout)
+        cases = [
+            ([good, made("cut.json", text[: len(text) // 2])], "cut.json", "not a whole JSON"),
+            ([made("text.txt", run("--spins", "30", "--seed", "5").stdout)], "text.txt",
+             "not a whole JSON"),
+            ([made("empty.json", "")], "empty.json", "not a whole JSON"),
+            ([made("other.json", '{"seed": 5, "shard": {"program": "other"}}\n')], "other.json",
+             "not a sorayu-sim --json report"),
+            ([made("old.json", text.replace('"version": "', '"version": "0.'))], "old.json",
+             "written by sorayu-sim 0."),
+            ([made("format.json", text.replace('"format": 1,', '"format": 2,'))], "format.json",
+             "a shard of format 2"),
+            ([good, good], good, "seed 5 was played in"),
+            ([both, other], other, "seed 6 was played in"),
+            ([made("edited.json", text.replace('"spins": 300,', '"spins": 301,', 1))],
+             "edited.json", "do not add up"),
+            ([os.path.join(d, "missing.json")], "missing.json",
+             "cannot read it: No such file or directory"),
+        ]
+        for files, names, says in cases:
+            p = run("--merge", *files, expect=1)
+            lines = p.stderr.splitlines()
+            check(len(lines) == 1 and names in lines[0] and says in lines[0],
+                  f"{[os.path.basename(f) for f in files]}: {p.stderr!r}")
+            check(p.stdout == "", f"{files}: wrote to stdout")
+
+
+def intervals():
+    # Short runs: a normal approximation once gave shares below 0 and a payout
+    # ratio under 0 %; a percentile's interval stopped at the deepest drought seen.
+    for seed in range(1, 6):
+        r = report("--spins", "100", "--seed", str(seed))
+        for row in r["tables"]["play"]["rows"] + r["tables"]["hamari"]["rows"]:
+            if row["ci95"] is None:
+                continue
+            lo, hi = row["ci95"]
+            label = row["label"]
+            least = -11 if label == "points per spin" else 1 if "mean" in label else 0
+            check(lo >= least and (hi is None or lo <= hi), f"seed {seed}: {label} {row['ci95']}")
+            if "share" in label or "確率" in label:
+                check(hi <= 1, f"seed {seed}: {label} {row['ci95']}")
+    held = {"99 % of hits come within (spins)": 0, "99.9 % of hits come within (spins)": 0}
+    seeds = range(1, 21)
+    for seed in seeds:
+        for row in report("--spins", "3000", "--seed", str(seed))["tables"]["hamari"]["rows"]:
+            if row["label"] in held:
+                lo, hi = row["ci95"]
+                held[row["label"]] += lo <= row["theory"] and (hi is None or row["theory"] <= hi)
+    for label, n in held.items():
+        check(n >= 18, f"{label}: the interval held the theory for {n} seeds in {len(seeds)}")
 
 
 def plots_folder():
@@ -181,10 +341,37 @@ def every_cue():
     check(cues["emblem"] == ticks["Pre1"], "emblems and Pre1 ticks differ")
 
 
+def cell_name(i):
+    """A board cell by index, named by the counter it shows."""
+    for name, (caption, value, text) in BOARD.items():
+        if i == value:
+            return f"board[{i}] ({name}, {text})"
+        if i == caption:
+            return f"board[{i}] ({name}'s caption)"
+    return f"board[{i}]"
+
+
+def differences(got, want, where):
+    """Each leaf of `got` that is not the pinned one, named by where it stands."""
+    if isinstance(want, dict) and isinstance(got, dict):
+        return [d for key in want for d in differences(got.get(key), want[key], f"{where}.{key}")]
+    if isinstance(want, list) and isinstance(got, list) and len(got) == len(want):
+        return [f"{cell_name(i) if where == 'board' else f'{where}[{i}]'}: {g!r}, pinned {w!r}"
+                for i, (g, w) in enumerate(zip(got, want)) if g != w]
+    return [] if got == want else [f"{where}: {got!r}, pinned {want!r}"]
+
+
 def pinned():
     r = report("--spins", "500", "--seed", "42")
-    for key, want in PINNED.items():
-        check(r[key] == want, f"{key}: {r[key]!r}, pinned {want!r}")
+    wrong = [d for key, want in PINNED.items() for d in differences(r.get(key), want, key)]
+    check(not wrong, "seed 42, 500 spins differs from the pinned run:\n  " + "\n  ".join(wrong))
+
+
+def check_unflagged(out, where):
+    """No row of a text report is marked as beyond the alarm; the message shows them."""
+    flagged = [line.strip() for line in out.splitlines()
+               if "<<< beyond 4σ" in line or "<<< rejected at 4σ" in line]
+    check(not flagged, f"{where}: rows beyond 4σ of their theory:\n  " + "\n  ".join(flagged))
 
 
 def text_report():
@@ -194,13 +381,13 @@ def text_report():
                  "1/60.48", "晴れ予告 super", "1/9 = 11.1 %", "1/3 = 33.3 %", "はまり",
                  "415", "500 はまり", "盤面表記", "outside 4σ"]:
         check(part in out, f"the report lacks {part}")
-    check("beyond 4σ" not in out, "a rate of a seeded run is beyond 4σ")
+    check_unflagged(out, "--spins 20000 --seed 3")
     # Short runs: the kakuhen share once ignored that kakuhen spins come in runs and
     # flagged half of these seeds.
     for spins, seeds in [("3000", range(1, 13)), ("9000", range(1, 13))]:
         for seed in seeds:
             out = run("--spins", spins, "--seed", str(seed)).stdout
-            check("beyond 4σ" not in out, f"--spins {spins} --seed {seed} is flagged")
+            check_unflagged(out, f"--spins {spins} --seed {seed}")
             check("points per spin" in out and " - " not in out.split("points per spin")[1][:60],
                   f"--spins {spins}: points per spin without an interval")
     # One spin: nothing measured is printed as if it were.
@@ -264,6 +451,9 @@ def plots():
           "spins to hit not on a log scale")
         check("expected chains" in texts["streaks.svg"], "streak legend")
         check('text-anchor="middle">1</text>' in texts["streaks.svg"], "streak axis lacks 1")
+        # Chains of 8 and more are a few among hundreds: only a log scale shows them.
+        check(all(f">{t}</text>" in texts["streaks.svg"] for t in ["0.1", "10", "100"]),
+              "chains not on a log scale")
         # One spin: no hit, no chain, still three plots.
         run("--spins", "1", "--seed", "3", "--plots", os.path.join(d, "one"))
         check(len(os.listdir(os.path.join(d, "one"))) == 3, "plots of one spin")

@@ -38,6 +38,17 @@ TEST(Options, DefaultsAndEveryOption) {
     EXPECT_TRUE(stdoutTaken(most.options));
 }
 
+TEST(Options, MergeTakesItsFilesAndAStudyItsShard) {
+    const Parsed merge = parse({"a.json", "--merge", "b.json", "--json", "./--c.json"});
+    ASSERT_TRUE(merge.error.empty()) << merge.error;
+    EXPECT_TRUE(merge.options.merge);
+    EXPECT_EQ(merge.options.shards, (std::vector<std::string>{"a.json", "b.json", "./--c.json"}));
+
+    const Parsed shard = parse({"--seed", "7", "--shard", "18446744073709551615"});
+    ASSERT_TRUE(shard.error.empty()) << shard.error;
+    EXPECT_EQ(shard.options.shard, 18446744073709551615u);
+}
+
 TEST(Options, SpinsPerRunIsTheCeilingWithoutOverflow) {
     EXPECT_EQ(spinsPerRun(10, 4), 3u);
     EXPECT_EQ(spinsPerRun(9, 3), 3u);
@@ -75,6 +86,16 @@ const Bad kBad[] = {
     {"HitsWithJobs", {"--hits", "h.csv", "--jobs", "2"}, "--hits follows one run"},
     {"HitsAndJsonOnStdout", {"--hits", "-", "--json"}, "stdout"},
     {"HitsAndTraceOnStdout", {"--hits", "-", "--trace", "-"}, "stdout"},
+    // Once taken as a file named --json, and two outputs written into one file.
+    {"OptionAsAValue", {"--trace", "--json", "--spins", "3"}, "not the option '--json'"},
+    {"OptionAsAnAttachedValue", {"--hits=--trace"}, "not the option '--trace'"},
+    {"OneFileTwice", {"--trace", "out/x", "--hits", "out/./x"}, "name the same file"},
+    {"MergeWithoutFiles", {"--merge", "--json"}, "--merge needs the files"},
+    {"MergeWithSpins", {"--merge", "a.json", "--spins", "5"}, "cannot be used with --merge"},
+    {"MergeWithTrace", {"--merge", "a.json", "--trace", "t"}, "--trace cannot be used"},
+    {"ShardWithoutSeed", {"--shard", "3"}, "--shard needs --seed"},
+    {"ShardWithJobs", {"--seed", "1", "--shard", "3", "--jobs", "2"}, "--shard is one run"},
+    {"ShardNotANumber", {"--seed", "1", "--shard", "x"}, "--shard wants"},
 };
 
 class BadArgs : public ::testing::TestWithParam<Bad> {};

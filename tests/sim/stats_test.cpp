@@ -139,5 +139,23 @@ TEST(Histogram, QuantilesCountsAndMeanWithoutData) {
     EXPECT_FALSE(histogramMean(std::vector<std::uint64_t>{}, 1.0).valid);
 }
 
+// The alarm asks how far the mean lies from theory under the theory's own spread;
+// the interval describes the sample and takes the sample's spread.
+TEST(Histogram, MeanIsJudgedByTheTheorySpreadAndBoundedByTheSamples) {
+    const std::vector<std::uint64_t> h = {0, 2, 0, 1, 1};  // 1, 1, 3, 4: mean 2.25, sd 1.5
+    const double theorySd = 3.0;
+    const Measured m = histogramMean(h, theorySd);
+    ASSERT_TRUE(m.valid);
+    EXPECT_DOUBLE_EQ(m.value, 2.25);
+    EXPECT_DOUBLE_EQ(m.sigma, theorySd / 2) << "the standard error under theory, 3 / sqrt(4)";
+    EXPECT_NEAR(m.hi - m.value, 1.959964 * 1.5 / 2, 1e-6) << "the sample's 95 % half-width";
+    EXPECT_NEAR(m.value - m.lo, 1.959964 * 1.5 / 2, 1e-6);
+    EXPECT_DOUBLE_EQ(zScore(m, 0.75), 1.0) << "(2.25 - 0.75) / 1.5, not / 0.75";
+    // One value has no spread of its own: the interval falls back on the theory's.
+    const Measured one = histogramMean(std::vector<std::uint64_t>{0, 0, 1}, theorySd);
+    EXPECT_DOUBLE_EQ(one.sigma, theorySd);
+    EXPECT_NEAR(one.hi - one.value, 1.959964 * theorySd, 1e-6);
+}
+
 }  // namespace
 }  // namespace sorayu::sim

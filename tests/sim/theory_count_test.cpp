@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "counter/spin_watch.h"
+#include "counter/theory.h"
 #include "draws.h"
 #include "flow/intervals.h"
 #include "flow/machine.h"
 #include "flow/steps.h"
-#include "spin_watch.h"
-#include "theory.h"
 
 namespace sorayu::sim {
 namespace {
@@ -49,7 +49,7 @@ Tally firstSpin(const std::vector<Expected>& pins) {
     const PinnedDraws& pinned = *source;
     Machine m(std::move(source));
     Tally tally;
-    SpinWatch watch(m, tally, 0);
+    SpinWatch watch(m, tally, false);
     m.setTickObserver([&watch](VirtualMs, TimerId t) { watch.onTick(t); }, SpinWatch::watched());
     m.pressStart();
     const bool ended = m.runUntilTick(TimerId::Timer8, 2, kLongestSpinMs * 2);

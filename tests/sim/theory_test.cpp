@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "mode_chain.h"
-#include "theory.h"
+#include "counter/mode_chain.h"
+#include "counter/theory.h"
 
 namespace sorayu::sim {
 namespace {

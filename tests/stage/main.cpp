@@ -1,9 +1,11 @@
 // sorayu-stage: the real window over a machine driven to a named moment of play,
-// for screenshots and measurements. Test-only; the game itself takes no arguments.
+// for screenshots and measurements. Test-only; the game itself takes none of these.
 //
-//   sorayu-stage opened|playing|parade|super|kakuhen [--play]
+//   sorayu-stage opened|playing|parade|super|kakuhen|counter [--play] [--counter]
 //
-// Without --play the face stays still at that moment until the window is closed.
+// Without --play the face stays still at that moment until the window is closed;
+// the counter stage (or --counter) opens the data counter beside it, with its
+// history since Start.
 // With --play nothing is staged ahead: Start is pressed at once and the real clock
 // driver plays the stage's draws, then keeps making its reaches (see StageSource).
 
@@ -15,17 +17,19 @@
 #include <memory>
 
 #include "board/qt/board_window.h"
+#include "board/qt/counter_window.h"
 #include "board/qt/font_faces.h"
 #include "board/qt/picture_store.h"
+#include "counter/data_counter.h"
 #include "flow/machine.h"
 #include "stages.h"
 
 namespace {
 
-constexpr std::uint64_t kSeed = 20240229;
-
 int usage() {
-    std::fputs("usage: sorayu-stage opened|playing|parade|super|kakuhen [--play]\n", stderr);
+    std::fputs(
+        "usage: sorayu-stage opened|playing|parade|super|kakuhen|counter [--play] [--counter]\n",
+        stderr);
     return 2;
 }
 
@@ -35,15 +39,23 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sorayu"));
     const QStringList args = QApplication::arguments().mid(1);
-    if (args.isEmpty() || args.size() > 2) return usage();
+    if (args.isEmpty() || args.size() > 3) return usage();
     const auto stage = sorayu::stage::stageNamed(args[0].toStdString());
-    const bool play = args.size() == 2 && args[1] == QStringLiteral("--play");
-    if (!stage || (args.size() == 2 && !play)) return usage();
+    const QStringList options = args.mid(1);
+    const bool play = options.contains(QStringLiteral("--play"));
+    const bool openCounter =
+        options.contains(QStringLiteral("--counter")) || stage == sorayu::stage::Stage::Counter;
+    if (!stage || options.size() !=
+                      static_cast<qsizetype>(play) + options.contains(QStringLiteral("--counter")))
+        return usage();
 
     sorayu::installFontSubstitutes();
-    auto source = std::make_unique<sorayu::stage::StageSource>(*stage, kSeed);
+    auto source = std::make_unique<sorayu::stage::StageSource>(*stage, sorayu::stage::kStageSeed);
     const sorayu::stage::StageSource& plan = *source;
     sorayu::Machine machine(std::move(source));
+    // The counter watches from the first tick, on the stage's own clock of day.
+    sorayu::DataCounter counter(
+        machine, [&machine] { return sorayu::stage::counterStartWallMs() + machine.now(); });
     if (!play) {
         const std::string wrong = sorayu::stage::driveTo(machine, *stage);
         if (!wrong.empty() || !plan.strayed().empty()) {
@@ -55,12 +67,17 @@ int main(int argc, char** argv) {
 
     sorayu::PictureStore pictures;
     sorayu::BoardWindow window(machine, pictures, QUrl(), {});
+    window.attachCounter(counter);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = window.frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         window.move(frame.topLeft());
     }
     window.show();
+    if (openCounter) {
+        window.toggleCounter();
+        window.counterWindow()->move(window.frameGeometry().topRight() + QPoint(8, 0));
+    }
     if (play) window.button(sorayu::el::Start)->click();
     const int rc = QApplication::exec();
     if (play) {

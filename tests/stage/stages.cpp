@@ -1,6 +1,7 @@
 #include "stages.h"
 
 #include <array>
+#include <ctime>
 
 #include "board/face_design.h"
 #include "flow/intervals.h"
@@ -53,12 +54,13 @@ struct StageRow {
     std::span<const PlannedDraw> draws;
 };
 
-constexpr std::array<StageRow, 5> kStages{{
+constexpr std::array<StageRow, 6> kStages{{
     {Stage::Opened, "opened", {}},
     {Stage::Playing, "playing", kPlaying},
     {Stage::Parade, "parade", kParade},
     {Stage::Super, "super", kSuper},
     {Stage::Kakuhen, "kakuhen", kKakuhen},
+    {Stage::Counter, "counter", {}},
 }};
 
 const StageRow& rowOf(Stage s) {
@@ -103,7 +105,29 @@ std::string driveKakuhen(Machine& m) {
                  "not in kakuhen after the payout with the indicator shown");
 }
 
+// A history worth reading: hits of both types, a re-lottery, a chain.
+std::string driveCounter(Machine& m) {
+    m.pressStart();
+    for (std::uint64_t spin = 2; spin <= kCounterSpins + 1; ++spin)
+        if (!m.runUntilTick(T::Timer8, spin, m.now() + kLongestSpinMs))
+            return "spin " + std::to_string(spin - 1) + " never ended";
+    const Scoreboard& s = m.score;
+    return check(s.value(cell::kKakuhenHits) >= 3 && s.value(cell::kNormalTypeHits) >= 3 &&
+                     s.value(cell::kReLotteries) >= 1,
+                 "the seeded history has too few hits of each type");
+}
+
 }  // namespace
+
+std::int64_t counterStartWallMs() {
+    std::tm day{};
+    day.tm_year = 2026 - 1900;
+    day.tm_mon = 11;
+    day.tm_mday = 15;
+    day.tm_hour = 10;
+    day.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&day)) * 1000;
+}
 
 std::optional<Stage> stageNamed(std::string_view name) {
     for (const StageRow& row : kStages) {
@@ -132,6 +156,8 @@ std::string driveTo(Machine& m, Stage s) {
             return driveSuper(m);
         case Stage::Kakuhen:
             return driveKakuhen(m);
+        case Stage::Counter:
+            return driveCounter(m);
     }
     return "unknown stage";
 }

@@ -16,10 +16,18 @@
 
 namespace sorayu::stage {
 
-enum class Stage : std::uint8_t { Opened, Playing, Parade, Super, Kakuhen };
+enum class Stage : std::uint8_t { Opened, Playing, Parade, Super, Kakuhen, Counter };
 
-inline constexpr Stage kAllStages[] = {Stage::Opened, Stage::Playing, Stage::Parade, Stage::Super,
-                                       Stage::Kakuhen};
+inline constexpr Stage kAllStages[] = {Stage::Opened, Stage::Playing, Stage::Parade,
+                                       Stage::Super,  Stage::Kakuhen, Stage::Counter};
+
+// The seed of the draws a stage makes freely, in sorayu-stage and the window tests.
+inline constexpr std::uint64_t kStageSeed = 20240229;
+
+// The counter stage: this many spins of seeded play, begun at 10:00 local time on
+// the day below, so its history and its times are always the same.
+inline constexpr std::uint64_t kCounterSpins = 600;
+std::int64_t counterStartWallMs();
 
 std::optional<Stage> stageNamed(std::string_view name);
 std::string_view nameOf(Stage s);

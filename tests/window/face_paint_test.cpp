@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+#include <functional>
 
 #include "board/face_design.h"
 #include "board/qt/board_widget.h"
@@ -334,6 +335,83 @@ TEST_F(WindowTest, CaptionsAndBackgroundChangedAfterTheyWereDrawnAreDrawnAsNew) 
     if (differing != 0) {
         saveGrab(drawnBefore, "caption_redrawn");
         saveGrab(neverSeen, "caption_fresh");
+    }
+}
+
+// Guards the partial repaint and what it skips below an opaque element: after
+// each change of play shown on screen, one partial repaint at a time, the screen
+// must hold what painting the whole face again gives. A rect left out of a
+// repaint, or a layer wrongly taken as hidden, would leave old pixels.
+TEST_F(WindowTest, EveryChangeShownInPartsLeavesWhatAWholePaintGives) {
+    BoardView& b = s.m->board;
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"the parade moved over the titles and a reel",
+         [&] {
+             for (int i = 0; i < 6; ++i) {
+                 b.setLeft(el::Gun(i), b.element(el::Gun(i)).geo.left - 130 * (i + 1));
+                 b.setLeft(el::Mei(i), b.element(el::Mei(i)).geo.left - 130 * (i + 1));
+             }
+         }},
+        {"the squares and the rainbow shown",
+         [&] {
+             b.setVisible(el::niji(0), true);
+             for (int i = 0; i < 3; ++i)
+                 b.setVisible(el::Waku2(i), true);
+         }},
+        {"the squares flashed and the rainbow turned",
+         [&] {
+             for (int i = 0; i < 3; ++i)
+                 b.setBackColor(el::Waku2(i), kLightPink);
+             b.takePicture(el::niji(0), el::niji(1));
+         }},
+        {"the centre reel pulsed between pixels",
+         [&] {
+             b.setGeometry(el::Waku(1), {4480, 3550, 1755, 1755});
+         }},
+        {"a title light and a counter changed",
+         [&] {
+             b.setForeColor(el::Tai(1), kLightCyan);
+             b.setCaption(el::Date1(10), "12");
+         }},
+        {"a sun moved behind the parade",
+         [&] {
+             b.setVisible(el::Sun(2), true);
+             b.setLeft(el::Sun(2), b.element(el::Gun(3)).geo.left);
+         }},
+        {"the squares and the rainbow hidden",
+         [&] {
+             b.setVisible(el::niji(0), false);
+             for (int i = 0; i < 3; ++i)
+                 b.setVisible(el::Waku2(i), false);
+         }},
+        {"the background changed", [&] { b.takeBackground(el::Image1(7)); }},
+    };
+    PaintCounter counter(window->face());
+    window->show();
+    QCoreApplication::processEvents();
+    for (const Change& change : changes) {
+        change.apply();
+        refreshOnScreen(*window, counter);  // painted only where the change was
+        const QImage whole = render();      // everything painted again, from the model
+        // The window system may show a repaint a frame later; a stale rect never heals.
+        QImage shown;
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            shown = onScreen(*window);
+        } while (shown != whole && waited.elapsed() < 60'000);  // a ceiling for a hang only
+        ASSERT_EQ(shown.size(), whole.size());
+        const int differing = differingPixels(shown, whole);
+        EXPECT_EQ(differing, 0) << "after " << change.name;
+        if (differing != 0) {
+            saveGrab(shown, "changes_shown");
+            saveGrab(whole, "changes_whole");
+        }
     }
 }
 

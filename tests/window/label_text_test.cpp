@@ -67,6 +67,7 @@ TEST_P(LabelTextPixels, DrawnAgainFromTheLayoutAsDrawTextDrawsIt) {
     const Rgb design = e.fore;
     const Rgb colours[] = {design, design, kLightCyan, design, kLightCyan};
     LabelText label;
+    PlacedPictures placed;
     for (std::size_t pass = 0; pass < std::size(colours); ++pass) {
         board.setForeColor(c.id, colours[pass]);
         const QImage expected = drawnByDrawText();
@@ -74,7 +75,7 @@ TEST_P(LabelTextPixels, DrawnAgainFromTheLayoutAsDrawTextDrawsIt) {
         {
             QPainter p(&got);
             prepare(p, box);
-            label.draw(p, e, box, c.ratio);
+            label.draw(p, e, box, c.ratio, placed);
         }
         int differing = 0;
         for (int y = 0; y < got.height(); ++y)

@@ -5,8 +5,6 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <memory>
 
 #include "board/face_design.h"
 #include "board/qt/board_widget.h"
@@ -25,27 +23,6 @@ const QString kRoot = QStringLiteral(":/assets");
 bool eightBitsPerChannel(const QImage& img) {
     const QPixelFormat f = img.pixelFormat();
     return !img.isNull() && f.redSize() >= 8 && f.greenSize() >= 8 && f.blueSize() >= 8;
-}
-
-// One store per ratio for all tests: reading the 2x set takes a while.
-PictureStore& storeAt(qreal ratio) {
-    static std::map<int, std::unique_ptr<PictureStore>> stores;
-    auto& store = stores[static_cast<int>(std::lround(ratio * 100))];
-    if (!store) store = std::make_unique<PictureStore>(kRoot, ratio);
-    return *store;
-}
-
-// The face alone (no push buttons) painted from scratch at `dpr`, in device pixels.
-QImage renderFace(const BoardView& b, PictureStore& store, qreal dpr) {
-    BoardWidget face(b, store);
-    face.resize(designClientSize());
-    const QSize device = (QSizeF(face.size()) * dpr).toSize();
-    QImage shot(device, QImage::Format_RGB32);
-    shot.fill(Qt::magenta);
-    shot.setDevicePixelRatio(dpr);
-    face.render(&shot);
-    shot.setDevicePixelRatio(1.0);
-    return shot;
 }
 
 QImage file(const QString& path) {

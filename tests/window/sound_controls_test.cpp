@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QWidget>
 
 #include "board/qt/command_line.h"
 #include "board/qt/face_menu.h"
+#include "board/qt/mute_action.h"
 #include "board/qt/sound_player.h"
 #include "case_name.h"
 
@@ -17,13 +19,15 @@ TEST(SoundControls, MuteIsOneActionForTheKeyMAndTheFacesMenu) {
     QWidget window;
     auto* face = new QWidget(&window);
     SoundPlayer sound(true);
-    const FaceMenu menu(window, *face, sound);
-    QAction* mute = menu.muteAction();
+    FaceMenu menu(face);
+    QAction* mute = addMuteAction(window, menu, sound);
 
     EXPECT_EQ(mute->shortcut(), QKeySequence(Qt::Key_M));
     EXPECT_EQ(mute->shortcutContext(), Qt::WindowShortcut);
     EXPECT_TRUE(window.actions().contains(mute)) << "M works wherever the focus is";
-    EXPECT_TRUE(menu.menu()->actions().contains(mute));
+    const auto* shown = face->findChild<QMenu*>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->actions().contains(mute));
     EXPECT_EQ(face->contextMenuPolicy(), Qt::CustomContextMenu);
     EXPECT_TRUE(mute->isCheckable());
     EXPECT_TRUE(mute->isChecked()) << "the menu shows that play started muted";

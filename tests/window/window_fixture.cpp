@@ -2,9 +2,13 @@
 
 #include <QDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <map>
+#include <memory>
 
 #include "board/face_design.h"
+#include "board/qt/board_widget.h"
 #include "board/qt/qt_convert.h"
 
 namespace sorayu::test {
@@ -42,6 +46,25 @@ QColor WindowTest::backgroundAt(QPoint p) const {
     const QPoint px = (QPointF(p) * bg.devicePixelRatio()).toPoint();
     if (!bg.rect().contains(px)) return toColor(kButtonFace);
     return bg.pixelColor(px);
+}
+
+PictureStore& storeAt(qreal ratio) {
+    static std::map<int, std::unique_ptr<PictureStore>> stores;
+    auto& store = stores[static_cast<int>(std::lround(ratio * 100))];
+    if (!store) store = std::make_unique<PictureStore>(QStringLiteral(":/assets"), ratio);
+    return *store;
+}
+
+QImage renderFace(const BoardView& b, PictureStore& store, qreal dpr) {
+    BoardWidget face(b, store);
+    face.resize(designClientSize());
+    const QSize device = (QSizeF(face.size()) * dpr).toSize();
+    QImage shot(device, QImage::Format_RGB32);
+    shot.fill(Qt::magenta);
+    shot.setDevicePixelRatio(dpr);
+    face.render(&shot);
+    shot.setDevicePixelRatio(1.0);
+    return shot;
 }
 
 int colorDistance(QColor a, QColor b) {

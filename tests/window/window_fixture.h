@@ -41,6 +41,13 @@ class WindowTest : public ::testing::Test {
     std::unique_ptr<BoardWindow> window;
 };
 
+// The embedded pictures read for a screen of `ratio`, one store per ratio for all
+// tests: reading the 2x set takes a while.
+PictureStore& storeAt(qreal ratio);
+
+// The face alone (no push buttons) painted from scratch at `dpr`, in device pixels.
+QImage renderFace(const BoardView& b, PictureStore& store, qreal dpr);
+
 // Largest per-channel difference of two colours.
 int colorDistance(QColor a, QColor b);
 

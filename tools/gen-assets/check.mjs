@@ -1,8 +1,10 @@
-// Checks the generated pictures: size, and whether they carry transparency as the program expects.
-//   node tools/gen-assets/check.mjs   (needs ImageMagick's identify)
+// Checks the generated pictures: size, whether they carry transparency as the program expects,
+// and whether every caption of the face is readable on every background.
+//   node tools/gen-assets/check.mjs   (needs ImageMagick's identify and convert)
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { ROOT, at2x } from './lib.mjs';
+import { measureCaptions, contrastTable } from './contrast.mjs';
 
 const pad = (n) => String(n).padStart(2, '0');
 const want = [];
@@ -30,6 +32,17 @@ for (const [rel, w, h, kind] of want) {
     if (!/,0\)$/.test(centre)) problems.push(`centre hole not transparent: ${centre}`);
   }
   if (problems.length) { failed++; console.log(`FAIL ${rel}: ${problems.join('; ')}`); } else passed++;
+}
+
+// Caption contrast: the lowest figure per background and caption group, then any caption that
+// falls short of what it needs.
+const { share, rows } = measureCaptions(want.filter(([rel]) => /scenes\/image1_\d+\.jpg$/.test(rel)).map(([rel]) => rel));
+console.log(`\nCaption contrast (WCAG), reached by ${share * 100} % of each caption's glyph pixels:\n`);
+console.log(contrastTable(rows) + '\n');
+for (const r of rows) {
+  if (r.figure >= r.need) { passed++; continue; }
+  failed++;
+  console.log(`FAIL ${r.scene}: ${r.caption} in (${r.colour.join(', ')}) reaches ${r.figure.toFixed(2)}:1, needs ${r.need}:1`);
 }
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);

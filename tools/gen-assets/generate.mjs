@@ -6,19 +6,20 @@ import { ROOT, HERE, Pic, render, setPicture, usage, FONT, at2x } from './lib.mj
 import { drawSymbol } from './symbols.mjs';
 import { drawScene } from './scenes.mjs';
 import * as X from './extras.mjs';
+import { shapeForCaptions } from './caption-ground.mjs';
 
 const pad = (n) => String(n).padStart(2, '0');
 const sheet = []; // [label, relPath, w, h]
 
-function out(label, rel, w, h, kind, make, { hiDpi = false } = {}) {
+function out(label, rel, w, h, kind, make, { hiDpi = false, shape = null } = {}) {
   setPicture(rel);
   const svg = make();
   setPicture('');
-  render(svg, rel, w, h, kind);
+  render(svg, rel, w, h, kind, shape && ((px) => shape(px, w, h, 1)));
   sheet.push([label, rel, w, h]);
   if (hiDpi) {
     // Drawn from the vector source again, not enlarged, so edges stay sharp.
-    render(svg, at2x(rel), 2 * w, 2 * h, kind);
+    render(svg, at2x(rel), 2 * w, 2 * h, kind, shape && ((px) => shape(px, 2 * w, 2 * h, 2)));
     sheet.push([`${label} @2x`, at2x(rel), 2 * w, 2 * h]);
   }
   return svg;
@@ -28,7 +29,8 @@ function out(label, rel, w, h, kind, make, { hiDpi = false } = {}) {
 // 1x files have; the sun, rain and parade pictures are drawn shrunk and have enough.
 const hiDpi = { hiDpi: true };
 for (let n = 0; n < 14; n++) out(`Youso(${n})`, `assets/symbols/youso_${pad(n)}.png`, 200, 200, 'opaque', () => drawSymbol(n), hiDpi);
-for (let n = 0; n < 20; n++) out(`Image1(${n})`, `assets/scenes/image1_${pad(n)}.jpg`, 710, 710, 'jpg', () => drawScene(n), hiDpi);
+// The face's captions fall on the backgrounds: each is shaped where they do.
+for (let n = 0; n < 20; n++) out(`Image1(${n})`, `assets/scenes/image1_${pad(n)}.jpg`, 710, 710, 'jpg', () => drawScene(n), { ...hiDpi, shape: shapeForCaptions });
 out('niji(1)', 'assets/effects/niji_1.png', 200, 200, 'rgba', () => X.niji(false), hiDpi);
 out('niji(2)', 'assets/effects/niji_2.png', 200, 200, 'rgba', () => X.niji(true), hiDpi);
 out('Hre(0)', 'assets/effects/hre_0.png', 200, 200, 'rgba', () => X.sunIcon(200));

@@ -214,8 +214,11 @@ export function writeSvg(name, svg) {
   return p;
 }
 
-/** kind: 'rgba' PNG, 'opaque' PNG (no alpha channel) or 'jpg'. */
-export function render(svg, outRel, w, h, kind = 'rgba') {
+/**
+ * kind: 'rgba' PNG, 'opaque' PNG (no alpha channel) or 'jpg'. `shape(rgb)`, for a JPEG, changes
+ * the rendered pixels (w x h, 8-bit RGB) in place before they are compressed.
+ */
+export function render(svg, outRel, w, h, kind = 'rgba', shape = null) {
   const out = join(ROOT, outRel);
   mkdirSync(dirname(out), { recursive: true });
   const src = writeSvg(outRel, svg);
@@ -227,8 +230,17 @@ export function render(svg, outRel, w, h, kind = 'rgba') {
   execFileSync('rsvg-convert', ['-w', String(w), '-h', String(h), '-b', 'white', '-o', tmpPng, src]);
   // -strip and no date chunks: the output must not change between identical builds.
   const common = ['-strip', '-define', 'png:exclude-chunks=date,time'];
-  if (kind === 'opaque') execFileSync(CONVERT, [tmpPng, '-alpha', 'off', ...common, 'PNG24:' + out]);
-  else execFileSync(CONVERT, [tmpPng, '-alpha', 'off', ...common, '-sampling-factor', '4:2:0', '-quality', '88', out]);
+  if (kind === 'opaque') {
+    execFileSync(CONVERT, [tmpPng, '-alpha', 'off', ...common, 'PNG24:' + out]);
+    return out;
+  }
+  let source = [tmpPng, '-alpha', 'off'], input;
+  if (shape) {
+    input = execFileSync(CONVERT, [tmpPng, '-alpha', 'off', '-depth', '8', 'rgb:-'], { maxBuffer: 1 << 26 });
+    shape(input);
+    source = ['-size', `${w}x${h}`, '-depth', '8', 'rgb:-'];
+  }
+  execFileSync(CONVERT, [...source, ...common, '-sampling-factor', '4:2:0', '-quality', '88', out], { input });
   return out;
 }
 

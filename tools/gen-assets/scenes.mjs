@@ -68,6 +68,13 @@ function signpost(p, x, yb) {
   p.path(`M${x - 9} ${yb - 264} L${x} ${yb - 276} L${x + 9} ${yb - 264} Z`, '#5a3e26');
 }
 
+// A distant forest: a solid band whose skyline is made of small conifer tips.
+function treeline(p, r, base, bottom, color, k = 9) {
+  let d = `M0 ${base}`;
+  for (let x = 0; x <= W + k; x += k) d += ` L${f(x + k / 2)} ${f(base - k * r.range(1.2, 2.4))} L${f(x + k)} ${f(base + r.range(-2, 2))}`;
+  p.path(`${d} L${W + k} ${bottom} L0 ${bottom} Z`, color);
+}
+
 function festivalBanner(p, x, y, h) {
   p.rect(x - 3, y - 20, 6, h + 40, '#3a2818');
   p.path(`M${x + 3} ${y} L${x + 70} ${y} L${x + 70} ${y + h} L${x + 3} ${y + h} Z`, p.lin([[0, '#e8281e'], [1, '#a8140e']]));
@@ -200,10 +207,10 @@ export const sceneDrawers = [
   // 3 fireworks over a crowd
   (p, r) => {
     M.sky(p, [[0, '#040826'], [0.7, '#14204f'], [1, '#2a2450']]);
-    M.burst(p, r, 200, 200, 130, '#ff5a7a', 40);
-    M.burst(p, r, 500, 160, 110, '#ffd23a', 36);
-    M.burst(p, r, 380, 330, 80, '#5ac8ff', 30);
-    M.burst(p, r, 600, 360, 60, '#9aff7a', 24);
+    M.burst(p, r, 200, 330, 120, '#ff5a7a', 40);
+    M.burst(p, r, 500, 300, 110, '#ffd23a', 36);
+    M.burst(p, r, 380, 430, 70, '#5ac8ff', 30);
+    M.burst(p, r, 620, 440, 60, '#9aff7a', 24);
     p.rect(0, 540, W, 170, '#0a0c1c');
     M.crowd(p, r, -10, 720, 520, 40, ['#0c0e20', '#121530', '#161a38']);
     M.crowd(p, r, -30, 720, 590, 56, ['#06070f', '#0a0b18']);
@@ -222,6 +229,7 @@ export const sceneDrawers = [
   (p, r) => {
     M.sky(p, [[0, '#4a8ad8'], [1, '#e8f2fb']], 470);
     p.path(ridge(r, { w: W, base: 440, amp: 40, bottom: 500 }), '#b8c8dd');
+    treeline(p, r, 404, 480, '#2a4238');
     field(p, 470, '#ffffff', '#c8d8ec');
     p.path('M0 560 Q300 520 710 580 L710 710 L0 710 Z', '#dbe6f3', 'opacity="0.7"');
     M.balloon(p, 480, 210, 34, ['#e83a2a', '#ffffff', '#2a6ae8', '#ffffff']);
@@ -239,8 +247,9 @@ export const sceneDrawers = [
   // 7 winter sunset
   (p, r) => {
     M.sky(p, [[0, '#2a2f6a'], [0.4, '#8a5a8a'], [0.7, '#f08a5a'], [1, '#ffd08a']], 470);
-    M.sunGlow(p, 420, 440, 40, '#fff0c0', '#ffa050');
+    M.sunGlow(p, 470, 392, 34, '#fff0c0', '#ffa050');
     p.path(ridge(r, { w: W, base: 455, amp: 20, bottom: 500 }), '#5a4a6a');
+    treeline(p, r, 404, 480, '#2a2440', 11);
     field(p, 470, '#f2d8d8', '#8a9ac0');
     p.path('M300 470 L540 470 L710 560 L710 590 Z', '#ffd0a0', 'opacity="0.4"');
     for (let i = 0; i < 12; i++) M.conifer(p, 20 + i * 55 + r.range(-10, 10), 480, r.range(60, 90), '#2a2440', '#1a1830');
@@ -314,9 +323,10 @@ export const sceneDrawers = [
   },
   // 13 striped hot-air balloon from below
   (p, r) => {
-    p.rect(0, 0, W, W, p.lin([[0, '#2a6fc8'], [0.6, '#6fb0ea'], [1, '#cfe8fa']]));
-    M.cloud(p, 110, 620, 46); M.cloud(p, 620, 560, 34); M.cloud(p, 590, 90, 28);
-    balloonFromBelow(p, 355, 36, 640);
+    // Looking up, the sky deepens toward the zenith.
+    p.rect(0, 0, W, W, p.lin([[0, '#2a6fc8'], [0.72, '#3272be'], [1, '#8cc0ec']]));
+    M.cloud(p, 110, 640, 46); M.cloud(p, 230, 470, 30);
+    balloonFromBelow(p, 540, 200, 660);
   },
   // 14 forested ridges at dusk
   (p, r) => {
@@ -381,10 +391,10 @@ export const sceneDrawers = [
     for (const [x0, y0, x1] of [[14, 230, 150], [574, 210, 700]]) {
       for (let y = y0; y < 500; y += 56) for (let x = x0; x + 26 < x1; x += 44) if (r() < 0.7) p.rect(x, y, 26, 32, '#ffcf6a', `opacity="${f(r.range(0.25, 0.5))}"`);
     }
-    p.path('M0 150 Q355 240 710 150', 'none', 'stroke="#3a2a20" stroke-width="3"');
-    p.path('M0 260 Q355 340 710 260', 'none', 'stroke="#3a2a20" stroke-width="3"');
-    for (let i = 0; i < 10; i++) M.lantern(p, 35 + i * 71, 150 + Math.sin((i / 9) * Math.PI) * 44 + 20, 22, i % 2 ? '#e8321e' : '#f06a1e');
-    for (let i = 0; i < 8; i++) M.lantern(p, 80 + i * 80, 260 + Math.sin((i / 7) * Math.PI) * 40 + 20, 16, i % 2 ? '#f06a1e' : '#e8321e');
+    p.path('M0 220 Q355 310 710 220', 'none', 'stroke="#3a2a20" stroke-width="3"');
+    p.path('M0 300 Q355 380 710 300', 'none', 'stroke="#3a2a20" stroke-width="3"');
+    for (let i = 0; i < 10; i++) M.lantern(p, 35 + i * 71, 220 + Math.sin((i / 9) * Math.PI) * 44 + 20, 22, i % 2 ? '#e8321e' : '#f06a1e');
+    for (let i = 0; i < 8; i++) M.lantern(p, 80 + i * 80, 300 + Math.sin((i / 7) * Math.PI) * 40 + 20, 16, i % 2 ? '#f06a1e' : '#e8321e');
     festivalBanner(p, 180, 340, 190);
     p.rect(0, 560, W, 150, p.lin([[0, '#3a2a40'], [1, '#120a18']]));
     M.crowd(p, r, -20, 730, 520, 46, ['#120a18', '#1a0f22', '#22132a']);
@@ -435,10 +445,55 @@ export const sceneDrawers = [
   },
 ];
 
+// The tones each scene leaves for the face's captions: the sky at the very top and behind the
+// title lights, and the dark foliage of the foreground and of a hedge in the distance below the
+// centre reel (left out where the scene is dark there already).
+const DAY = { top: '#6cb2e8', band: '#4696d7', foliage: ['#1f3a1c', '#17301a', '#27441f'], hedge: true };
+const DUSK = { ...DAY, top: '#c0a0d0', band: '#9a86c8', foliage: ['#1e1a30', '#16142a', '#262040'] };
+const NIGHT = { ...DUSK, hedge: false };
+const SPRUCE = ['#1c3a34', '#142c28', '#24463c'];
+const looks = {
+  3: { ...NIGHT, top: '#d6a8c8', band: '#cd73af' },
+  5: { ...DAY, foliage: SPRUCE, hedge: false },
+  7: { ...DUSK, foliage: SPRUCE, hedge: false },
+  9: { ...DAY, hedge: false },
+  10: { ...DAY, hedge: false },
+  13: { ...DAY, hedge: false },
+  14: NIGHT,
+  16: { ...DAY, foliage: SPRUCE },
+  17: { ...NIGHT, top: '#e8b4a0', band: '#d07890' },
+};
+
+// Room for the face's captions, as a poster leaves room for type: an even sky of the middle tone
+// under the title lights (on it both their blue and their light cyan read), lighter at the very
+// top where the blue lines run, a bright cloud behind the red premium counters, a dark hedge in
+// the distance below the centre reel where the kakuhen notice shows, and dark foliage in the
+// foreground under the statistics board.
+function captionRoom(p, r, look) {
+  // The sky ends in haze just above the reels.
+  p.rect(0, 0, W, 262, p.linU([[0, look.top], [0.09, look.top], [0.13, look.band], [0.7, look.band], [1, look.band, 0]], 0, 0, 0, 262));
+  const cloud = p.lin([[0, '#ffffff'], [1, '#eef3fa']]);
+  p.add(`<g fill="${cloud}"><rect x="158" y="24" width="162" height="49" rx="22"/>` +
+    [[190, 28, 16], [226, 22, 20], [266, 25, 17], [300, 32, 14], [318, 49, 23]].map(([x, y, rr]) => `<circle cx="${x}" cy="${y}" r="${rr}"/>`).join('') + '</g>');
+  if (look.hedge) {
+    p.rect(298, 404, 116, 30, look.foliage[0], 'rx="8"');
+    for (let x = 300; x <= 412; x += r.range(8, 12)) p.circle(x, 410 + r.range(-3, 3), r.range(11, 16), r.pick(look.foliage));
+  }
+  // Foliage along the bottom-left: a bumpy crown line, leaf clumps in three dark tones.
+  const edge = [];
+  for (let x = 0; x <= 360; x += 24) edge.push([x, 506 + r.range(-8, 8) + (x > 300 ? (x - 300) * 0.6 : 0)]);
+  p.path(`${smoothPath(edge)} L430 710 L0 710 Z`, look.foliage[0]);
+  for (let i = 0; i < 90; i++) {
+    const x = r.range(-10, 380), y = r.range(500, 710);
+    if (y < 500 + (x > 300 ? (x - 300) * 1.6 : 0)) continue;
+    p.circle(x, y, r.range(7, 16), r.pick(look.foliage));
+  }
+}
+
 export function drawScene(n) {
   const p = new Pic(W, W);
-  sceneDrawers[n](p, rng(2000 + n));
-  // The lower-left carries light-yellow statistics: a soft shade keeps it legible.
-  p.rect(0, 0, W, W, p.radU([[0, '#000000', 0.3], [0.55, '#000000', 0.16], [1, '#000000', 0]], 150, 640, 380));
+  const r = rng(2000 + n);
+  sceneDrawers[n](p, r);
+  captionRoom(p, r, looks[n] ?? DAY);
   return p.svg();
 }

@@ -1,10 +1,10 @@
-#include "spin_watch.h"
+#include "counter/spin_watch.h"
 
 #include <algorithm>
 
 #include "flow/scoreboard.h"
 
-namespace sorayu::sim {
+namespace sorayu {
 
 namespace {
 using T = TimerId;
@@ -13,10 +13,8 @@ bool had(const std::bitset<kTimerCount>& s, TimerId t) {
 }
 }  // namespace
 
-SpinWatch::SpinWatch(const Machine& m, Tally& tally, std::uint64_t slumpSpins, HitLog* hits)
-    : m_(m), tally_(tally), keepSlump_(slumpSpins != 0), hits_(hits) {
-    if (keepSlump_) tally_.slump = SlumpSeries(slumpSpins);
-}
+SpinWatch::SpinWatch(const Machine& m, Tally& tally, bool keepSlump, HitSink onHit)
+    : m_(m), tally_(tally), keepSlump_(keepSlump), onHit_(std::move(onHit)) {}
 
 Machine::TimerSet SpinWatch::watched() {
     Machine::TimerSet s;
@@ -44,11 +42,7 @@ void SpinWatch::onTick(TimerId t) {
 void SpinWatch::finish() {
     closeSpin();
     tally_.currentDrought = static_cast<std::uint64_t>(value(cell::kDrought));
-    std::uint64_t longest = tally_.currentDrought;
-    for (const ModeTally& mt : tally_.mode)
-        if (!mt.spinsToHit.empty())
-            longest = std::max<std::uint64_t>(longest, mt.spinsToHit.size() - 1);
-    tally_.longestDrought = longest;
+    tally_.longestDrought = std::max(tally_.currentDrought, tally_.longestFinishedDrought());
 }
 
 void SpinWatch::closeSpin() {
@@ -107,10 +101,10 @@ void SpinWatch::countHit(ModeTally& mt, HitShow show, bool kakuhenHit, bool reLo
     // A chain starts with a hit in normal mode and ends with the first normal-type hit.
     if (mode_ == kNormal) chain_ = 0;
     ++chain_;
-    if (hits_ != nullptr) {
+    if (onHit_) {
         // The payout has been credited: the spin ends just before the next one starts.
-        hits_->add({spinsClosed_ + 1, sinceHit_, mode_, show, kakuhenHit, reLottery, chain_,
-                    value(cell::kPoints)});
+        onHit_({spinsClosed_ + 1, sinceHit_, mode_, show, kakuhenHit, reLottery, chain_,
+                value(cell::kPoints)});
     }
     sinceHit_ = 0;
     if (!kakuhenHit) {
@@ -119,4 +113,4 @@ void SpinWatch::countHit(ModeTally& mt, HitShow show, bool kakuhenHit, bool reLo
     }
 }
 
-}  // namespace sorayu::sim
+}  // namespace sorayu

@@ -4,26 +4,39 @@
 
 #include <bitset>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
+#include "counter/hit_record.h"
+#include "counter/tally.h"
 #include "flow/machine.h"
-#include "hit_log.h"
-#include "tally.h"
 
-namespace sorayu::sim {
+namespace sorayu {
 
 class SpinWatch {
   public:
-    // `slumpSpins`: the spins of the run, to keep its slump series; 0 keeps none.
-    // `hits`: where each hit is written, when set.
-    SpinWatch(const Machine& m, Tally& tally, std::uint64_t slumpSpins, HitLog* hits = nullptr);
+    using HitSink = std::function<void(const HitRecord&)>;
+
+    // `keepSlump`: adds the points after each spin to `tally.slump`, as it stands
+    // (told the run's spins, or growing). `onHit`: given each hit, when set.
+    SpinWatch(const Machine& m, Tally& tally, bool keepSlump, HitSink onHit = {});
 
     // The timers whose ticks tell a spin's story.
     static Machine::TimerSet watched();
 
     // Every watched tick, before its step runs.
     void onTick(TimerId t);
-    // Closes the spin in progress (the one before the next Timer8 tick).
+    // Closes the spin in progress (the one before the next Timer8 tick) and settles
+    // the droughts. Once a hit is paid its spin's story is told: the window closes
+    // it then, and the next Timer8 tick only opens the next one.
     void finish();
+
+    // The mode of the spin in progress, none between spins.
+    std::optional<Mode> spinInProgress() const {
+        return open_ ? std::optional<Mode>(mode_) : std::nullopt;
+    }
+    // Hits in the kakuhen chain in progress; 0 when none is.
+    std::uint64_t chain() const { return chain_; }
 
   private:
     void closeSpin();
@@ -33,7 +46,7 @@ class SpinWatch {
     const Machine& m_;
     Tally& tally_;
     bool keepSlump_;
-    HitLog* hits_;
+    HitSink onHit_;
 
     bool open_ = false;
     Mode mode_ = kNormal;
@@ -45,4 +58,4 @@ class SpinWatch {
     std::uint64_t spinsClosed_ = 0;
 };
 
-}  // namespace sorayu::sim
+}  // namespace sorayu

@@ -1,11 +1,11 @@
-#include "theory.h"
+#include "counter/theory.h"
 
 #include <cmath>
 #include <numeric>
 
 #include "flow/intervals.h"
 
-namespace sorayu::sim {
+namespace sorayu {
 
 Fraction reduce(std::int64_t num, std::int64_t den) {
     const std::int64_t g = std::gcd(num, den);
@@ -193,4 +193,4 @@ std::uint64_t spinsToHitQuantile(Mode m, double q) {
 }
 
 }  // namespace theory
-}  // namespace sorayu::sim
+}  // namespace sorayu

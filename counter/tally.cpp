@@ -1,8 +1,8 @@
-#include "tally.h"
+#include "counter/tally.h"
 
 #include <algorithm>
 
-namespace sorayu::sim {
+namespace sorayu {
 
 namespace {
 
@@ -39,6 +39,14 @@ void ModeTally::add(const ModeTally& o) {
     addHistogram(spinsToHit, o.spinsToHit);
 }
 
+std::uint64_t Tally::longestFinishedDrought() const {
+    std::uint64_t longest = 0;
+    for (const ModeTally& mt : mode)
+        if (!mt.spinsToHit.empty())
+            longest = std::max<std::uint64_t>(longest, mt.spinsToHit.size() - 1);
+    return longest;
+}
+
 void Tally::add(const Tally& o) {
     spins += o.spins;
     gameMs += o.gameMs;
@@ -52,7 +60,7 @@ void Tally::add(const Tally& o) {
                 std::to_string(values[static_cast<std::size_t>(c)]);
     }
     longestDrought = std::max(longestDrought, o.longestDrought);
-    runs += o.runs;
+    runs.insert(runs.end(), o.runs.begin(), o.runs.end());
     addArray(ticks, o.ticks);
     addArray(cues, o.cues);
     mode[0].add(o.mode[0]);
@@ -61,4 +69,4 @@ void Tally::add(const Tally& o) {
     addHistogram(streaks, o.streaks);
 }
 
-}  // namespace sorayu::sim
+}  // namespace sorayu

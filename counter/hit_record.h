@@ -1,12 +1,11 @@
 #pragma once
-// 大当たり履歴: one CSV line per hit, as the hit's spin ends.
+// One hit as the data counter records it, when its spin's story is told.
 
 #include <cstdint>
-#include <cstdio>
 
-#include "tally.h"
+#include "counter/tally.h"
 
-namespace sorayu::sim {
+namespace sorayu {
 
 struct HitRecord {
     std::uint64_t spin = 0;       // from 1
@@ -19,15 +18,4 @@ struct HitRecord {
     std::int64_t points = 0;  // the balance after the payout
 };
 
-class HitLog {
-  public:
-    explicit HitLog(std::FILE* out);  // writes the header line
-    void add(const HitRecord& h);
-
-  private:
-    std::FILE* out_;
-};
-
-const char* hitShowToken(HitShow s);
-
-}  // namespace sorayu::sim
+}  // namespace sorayu

@@ -1,6 +1,6 @@
-#include "mode_chain.h"
+#include "counter/mode_chain.h"
 
-namespace sorayu::sim {
+namespace sorayu {
 
 namespace {
 
@@ -75,4 +75,4 @@ double chainVariancePerSpin(const ChainModel& m, const SpinValue& f) {
     return a + b > 0 ? var + 2 * cross / (a + b) : var;
 }
 
-}  // namespace sorayu::sim
+}  // namespace sorayu

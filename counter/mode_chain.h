@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace sorayu::sim {
+namespace sorayu {
 
 // What a spin can end in: a miss, a normal-type hit or a kakuhen-type hit.
 enum class Outcome { Miss, NormalHit, KakuhenHit };
@@ -26,4 +26,4 @@ using SpinValue = std::array<std::array<double, 3>, 2>;
 double chainMean(const ChainModel& m, const SpinValue& f);
 double chainVariancePerSpin(const ChainModel& m, const SpinValue& f);
 
-}  // namespace sorayu::sim
+}  // namespace sorayu

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "board/element_id.h"
+#include "counter/slump.h"
 #include "cues/cue.h"
 #include "flow/draw_ranges.h"
 #include "flow/scoreboard.h"
 #include "flow/timer_id.h"
-#include "slump.h"
 
-namespace sorayu::sim {
+namespace sorayu {
 
 // Presentations whose reliability (hits among reaches showing them) the report gives.
 // WeatherSuper is the super reach a weather notice announces; Weather counts every
@@ -48,6 +48,12 @@ struct ModeTally {
     void add(const ModeTally& o);
 };
 
+// A run's seed and length: what a merge checks so that no play counts twice.
+struct RunId {
+    std::uint64_t seed = 0;
+    std::uint64_t spins = 0;
+};
+
 struct Tally {
     std::uint64_t seed = 0;
     std::uint64_t spins = 0;
@@ -58,7 +64,7 @@ struct Tally {
     // drought of any run (finished stretches and the current one alike).
     std::uint64_t currentDrought = 0;
     std::uint64_t longestDrought = 0;
-    unsigned runs = 1;
+    std::vector<RunId> runs;  // every run counted, the first first
     std::array<std::uint64_t, kTimerCount> ticks{};
     std::array<std::uint64_t, kCueCount> cues{};  // how often each sound was asked for
     std::array<ModeTally, 2> mode;
@@ -70,8 +76,10 @@ struct Tally {
     // its current drought and its slump series.
     void add(const Tally& o);
     std::uint64_t hits() const { return mode[0].hits + mode[1].hits; }
+    // The longest finished stretch of spins up to a hit, that hit not counted.
+    std::uint64_t longestFinishedDrought() const;
 };
 
 void addCount(std::vector<std::uint64_t>& histogram, std::size_t at, std::uint64_t n = 1);
 
-}  // namespace sorayu::sim
+}  // namespace sorayu

@@ -6,11 +6,11 @@
 #include <array>
 #include <cstdint>
 
+#include "counter/mode_chain.h"
+#include "counter/tally.h"
 #include "flow/scoreboard.h"
-#include "mode_chain.h"
-#include "tally.h"
 
-namespace sorayu::sim {
+namespace sorayu {
 
 struct Fraction {
     std::int64_t num = 0;
@@ -68,4 +68,4 @@ double spinsToHitAtLeast(Mode m, std::uint64_t spins);
 std::uint64_t spinsToHitQuantile(Mode m, double q);
 
 }  // namespace theory
-}  // namespace sorayu::sim
+}  // namespace sorayu

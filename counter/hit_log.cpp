@@ -1,6 +1,6 @@
-#include "hit_log.h"
+#include "counter/hit_log.h"
 
-namespace sorayu::sim {
+namespace sorayu {
 
 const char* hitShowToken(HitShow s) {
     constexpr const char* kTokens[kHitShows] = {
@@ -22,4 +22,4 @@ void HitLog::add(const HitRecord& h) {
                  static_cast<unsigned long long>(h.chain), static_cast<long long>(h.points));
 }
 
-}  // namespace sorayu::sim
+}  // namespace sorayu

@@ -1,0 +1,59 @@
+#include "counter/counter_text.h"
+
+#include <array>
+#include <cstdio>
+#include <ctime>
+
+namespace sorayu {
+
+namespace {
+
+std::string format(const char* f, double v) {
+    char s[64];
+    std::snprintf(s, sizeof s, f, v);
+    return s;
+}
+
+}  // namespace
+
+std::string oddsText(double p) {
+    if (!(p > 0)) return "0";
+    const double x = 1 / p;
+    return "1/" + format(x >= 1000 ? "%.0f" : (x >= 100 ? "%.1f" : "%.2f"), x);
+}
+
+std::string exactOddsText(Fraction p) {
+    std::string x = format("%.3f", static_cast<double>(p.den) / static_cast<double>(p.num));
+    while (x.back() == '0')
+        x.pop_back();
+    if (x.back() == '.') x.pop_back();
+    return "1/" + x;
+}
+
+std::string hitTypeText(const HitRecord& h) {
+    if (!h.kakuhen) return "通常";
+    return h.reLottery ? "確変 (再抽選)" : "確変";
+}
+
+std::string hitShowText(HitShow s) {
+    static constexpr std::array<const char*, kHitShows> kWords = {
+        "ノーマルリーチ", "ノーマル 復活", "プレミアム雨", "晴れ予告",
+        "晴れ予告 復活",  "名物群",        "名物群 復活",
+    };
+    return kWords[static_cast<std::size_t>(s)];
+}
+
+std::string chainPlaceText(std::uint64_t chain) {
+    return chain <= 1 ? "初当たり" : std::to_string(chain) + "連目";
+}
+
+std::string timeOfDayText(std::int64_t wallMs) {
+    const std::time_t t = static_cast<std::time_t>(wallMs / 1000);
+    std::tm local{};
+    if (localtime_r(&t, &local) == nullptr) return "--:--:--";
+    char s[16];
+    std::strftime(s, sizeof s, "%H:%M:%S", &local);
+    return s;
+}
+
+}  // namespace sorayu

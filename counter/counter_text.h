@@ -1,0 +1,20 @@
+#pragma once
+// The data counter's figures as a fan reads them, for the simulator's report and
+// the window alike.
+
+#include <cstdint>
+#include <string>
+
+#include "counter/hit_record.h"
+#include "counter/theory.h"
+
+namespace sorayu {
+
+std::string oddsText(double p);                   // measured odds: "1/60.66"; "0" for none
+std::string exactOddsText(Fraction p);            // a theory's odds to its last digit: "1/7.875"
+std::string hitTypeText(const HitRecord& h);      // 確変, 確変 (再抽選) or 通常
+std::string hitShowText(HitShow s);               // the presentation in a few words
+std::string chainPlaceText(std::uint64_t chain);  // 初当たり, 2連目, ...
+std::string timeOfDayText(std::int64_t wallMs);   // local "14:05:09"
+
+}  // namespace sorayu

@@ -1,0 +1,50 @@
+#!/bin/bash
+# CPU share of the real window with the data counter closed and open, in one run
+# under one private Xvfb: sorayu-stage playing --play, then the same with
+# --counter, alternated ROUNDS times (default 2) so that load from elsewhere falls
+# on both alike. Prints each measurement and the ratio open / closed.
+#
+#   tools/measure-counter.sh [build-dir] [seconds] [rounds]
+#
+# QT_SCALE_FACTOR (a whole number), when set, is passed on. Needs Xvfb, xdotool,
+# xwininfo and dbus-run-session. Builds nothing.
+set -euo pipefail
+xw_name=measure-counter
+# shellcheck source=tests/support/xvfb-helpers.sh
+. "$(dirname "$0")/../tests/support/xvfb-helpers.sh"
+xw_init "$@"
+
+build=${1:-build/release}
+secs=${2:-60}
+rounds=${3:-2}
+stage=$build/bin/sorayu-stage
+[ -x "$stage" ] || { echo "measure-counter: $stage not built" >&2; exit 1; }
+xw_scale=${QT_SCALE_FACTOR:-1}
+xw_start_xvfb "$((1600 * xw_scale))x$((1024 * xw_scale))"
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }  # utime + stime
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+hz=$(getconf CLK_TCK)
+
+declare -A total_ticks total_ms
+for _ in $(seq "$rounds"); do
+    for how in closed open; do
+        extra=()
+        [ "$how" = open ] && extra=(--counter)
+        xw_start "$stage" playing --play "${extra[@]}"
+        sleep 2
+        a=$(cpu_ticks "$xw_pid") t0=$(now_ms)
+        sleep "$secs"
+        b=$(cpu_ticks "$xw_pid") t1=$(now_ms)
+        xw_click end
+        xw_expect_exit0 "End, counter $how"
+        total_ticks[$how]=$((${total_ticks[$how]:-0} + b - a))
+        total_ms[$how]=$((${total_ms[$how]:-0} + t1 - t0))
+        awk -v h="$how" -v d=$((b - a)) -v hz="$hz" -v ms=$((t1 - t0)) 'BEGIN {
+            printf "counter %-6s %.2f s CPU in %.1f s = %.2f %% of one core\n", h, d / hz, ms / 1000, 100 * d / hz / (ms / 1000) }'
+    done
+done
+awk -v c="${total_ticks[closed]}" -v cm="${total_ms[closed]}" -v o="${total_ticks[open]}" \
+    -v om="${total_ms[open]}" -v hz="$hz" -v sc="$xw_scale" 'BEGIN {
+    closed = 100 * c / hz / (cm / 1000); open = 100 * o / hz / (om / 1000)
+    printf "scale %s: closed %.2f %%, open %.2f %%, open / closed = %.3f\n", sc, closed, open, open / closed }'
