@@ -24,8 +24,7 @@ usage: sorayu-sim-scale-out --shards J --spins N --seed S [--out DIR] [--sshlogi
 USAGE
 }
 bad() {
-    echo "$me: $1" >&2
-    usage >&2
+    echo "$me: $1 (see $me --help)" >&2
     exit 2
 }
 

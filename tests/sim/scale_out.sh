@@ -22,10 +22,11 @@ cmp <(wall < "$dir/merged.json") <(wall < "$dir/one.json") ||
 cmp <(wall < "$dir/merged.txt") <(wall < "$dir/one.txt") ||
     fail "the merged text report differs from --jobs 2"
 
-# Bad usage: one line, the usage, exit 2; a shard that fails merges nothing.
+# Bad usage: one line, exit 2; a shard that fails merges nothing.
 status=0
 "$script" --shards 0 --spins 10 --seed 1 --sim "$sim" 2> "$dir/err" || status=$?
-[ "$status" -eq 2 ] && head -1 "$dir/err" | grep -q -- "--shards" || fail "--shards 0: $status"
+[ "$status" -eq 2 ] && [ "$(wc -l < "$dir/err")" -eq 1 ] && grep -q -- "--shards" "$dir/err" ||
+    fail "--shards 0: exit $status, $(cat "$dir/err")"
 # A simulator whose second shard fails, as a host going down would.
 cat > "$dir/flaky" <<FLAKY
 #!/bin/sh
