@@ -171,7 +171,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # xdg-utils: only the H P button needs it, to open the home page in a browser.
 # qt6-wayland: Qt's Wayland platform, so a Wayland session (GNOME on Debian 12)
 # runs the program as a native client instead of through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
+# A sound server the sound reaches the speakers through (Qt Multimedia speaks
+# PulseAudio's protocol, which PipeWire's pipewire-pulse serves too).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland, pipewire-pulse | pulseaudio")
 # sorayu-sim-scale-out runs its shards through GNU parallel.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "parallel")
 

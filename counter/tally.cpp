@@ -62,6 +62,7 @@ void Tally::add(const Tally& o) {
     longestDrought = std::max(longestDrought, o.longestDrought);
     runs.insert(runs.end(), o.runs.begin(), o.runs.end());
     addArray(ticks, o.ticks);
+    addArray(cues, o.cues);
     mode[0].add(o.mode[0]);
     mode[1].add(o.mode[1]);
     draws += o.draws;

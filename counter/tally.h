@@ -8,6 +8,7 @@
 
 #include "board/element_id.h"
 #include "counter/slump.h"
+#include "cues/cue.h"
 #include "flow/draw_ranges.h"
 #include "flow/scoreboard.h"
 #include "flow/timer_id.h"
@@ -65,6 +66,7 @@ struct Tally {
     std::uint64_t longestDrought = 0;
     std::vector<RunId> runs;  // every run counted, the first first
     std::array<std::uint64_t, kTimerCount> ticks{};
+    std::array<std::uint64_t, kCueCount> cues{};  // how often each sound was asked for
     std::array<ModeTally, 2> mode;
     std::uint64_t draws = 0;
     std::vector<std::uint64_t> streaks;  // complete kakuhen chains, count by hits in the chain

@@ -49,6 +49,7 @@ void Machine::advanceRunningEveryStep(VirtualMs until) {
         ++tickCounts_[indexOf(t)];
         observe(t, timers_.now());
         stepOf(t)(*this);
+        ran(t, timers_.now());
     });
 }
 
@@ -79,6 +80,7 @@ void Machine::tick(TimerId t, VirtualMs until, std::optional<TimerId> stopTimer)
     observe(t, timers_.now());
     if (timers_.interval(t) != 1 || t == stopTimer) {
         stepOf(t)(*this);
+        ran(t, timers_.now());
         return;
     }
     const std::uint64_t boardBefore = board.changeCount();
@@ -86,6 +88,7 @@ void Machine::tick(TimerId t, VirtualMs until, std::optional<TimerId> stopTimer)
     const std::uint64_t drawsBefore = drawCount_;
     const PlayState playBefore = play;
     stepOf(t)(*this);
+    ran(t, timers_.now());
     if (board.changeCount() != boardBefore || timers_.changeCount() != timersBefore ||
         drawCount_ != drawsBefore || !(play == playBefore)) {
         return;

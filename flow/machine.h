@@ -78,6 +78,9 @@ class Machine {
         tickObserver_ = std::move(o);
         observed_ = which;
     }
+    // Called after each tick's step has run, for every timer: what a step changed is
+    // seen at the step's own time. A skipped idle poll changed nothing and is not seen.
+    void setStepObserver(TickObserver o) { stepObserver_ = std::move(o); }
     // How many times a step drew.
     std::uint64_t drawCount() const { return drawCount_; }
 
@@ -92,6 +95,9 @@ class Machine {
     void observe(TimerId t, VirtualMs at) {
         if (tickObserver_ && observed_.test(indexOf(t))) tickObserver_(at, t);
     }
+    void ran(TimerId t, VirtualMs at) {
+        if (stepObserver_) stepObserver_(at, t);
+    }
 
     Scheduler timers_;
     std::optional<TimerId> idlePoll_;  // a poll whose last tick changed nothing
@@ -99,6 +105,7 @@ class Machine {
     std::array<std::uint64_t, kTimerCount> tickCounts_{};
     TickObserver tickObserver_;
     TimerSet observed_;
+    TickObserver stepObserver_;
 };
 
 }  // namespace sorayu

@@ -229,6 +229,12 @@ std::string jsonReport(const Tally& t, std::uint64_t seed, unsigned jobs, std::i
     pairs(out, "counter", counter);
     pairs(out, "counter_theory", counterTheory);
     tables(out, reportTables(t));
+    out += ", ";
+    quoted(out, "cues");
+    out += ": {";
+    for (std::size_t i = 0; i < kCueCount; ++i)
+        field(out, kCueNames[i], t.cues[i], i + 1 != kCueCount);
+    out += '}';
     shard(out, t);
     out += "}\n";
     return out;

@@ -144,6 +144,11 @@ std::string textReport(const Tally& t, std::uint64_t seed, unsigned jobs, std::i
     for (const ReportTable& tab : reportTables(t))
         table(out, tab);
     out += "z: the standard normal deviate with the same tail chance (exact for counts).\n";
+    out += "\nSounds asked for (the window plays them):";
+    for (std::size_t i = 0; i < kCueCount; ++i)
+        printf(out, "%s %s %llu", i % 5 == 0 ? "\n " : ",", std::string(kCueNames[i]).c_str(),
+               static_cast<unsigned long long>(t.cues[i]));
+    out += '\n';
     return out;
 }
 

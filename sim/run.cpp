@@ -11,6 +11,7 @@
 
 #include "counter/hit_log.h"
 #include "counter/spin_watch.h"
+#include "cues/cue_watch.h"
 #include "flow/intervals.h"
 #include "flow/machine.h"
 #include "trace_writer.h"
@@ -43,6 +44,7 @@ Tally runOne(const RunConfig& config) {
     SpinWatch::HitSink onHit;
     if (hits) onHit = [&hits](const HitRecord& h) { hits->add(h); };
     SpinWatch watch(m, tally, config.keepSlump, std::move(onHit));
+    const CueWatch cues(m, [&tally](const TimedCue& c) { ++tally.cues[indexOf(c.cue)]; });
     std::optional<TraceWriter> trace;
     if (config.trace != nullptr) {
         trace.emplace(config.trace);

@@ -73,6 +73,9 @@ Shard readCounts(const JsonValue& doc, const JsonValue& shard) {
     const JsonValue& ticks = doc.at("ticks");
     for (std::size_t i = 0; i < kTimerCount; ++i)
         t.ticks[i] = ticks.at(kTimerDesign[i].name).unsignedNumber();
+    const JsonValue& cues = doc.at("cues");
+    for (std::size_t i = 0; i < kCueCount; ++i)
+        t.cues[i] = cues.at(kCueNames[i]).unsignedNumber();
     t.currentDrought = doc.at("current_drought").unsignedNumber();
     t.longestDrought = doc.at("longest_drought").unsignedNumber();
 

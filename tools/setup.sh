@@ -7,6 +7,8 @@ packages=(
   # build
   g++ cmake ninja-build pkg-config dpkg-dev file
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  # the sounds are played through Qt Multimedia
+  qt6-multimedia-dev
   libgtest-dev libbenchmark-dev
   # the faces the design names, and their substitutes
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk fonts-noto-cjk-extra
@@ -21,6 +23,9 @@ packages=(
   librsvg2-bin
   # the simulator's study in shards (sim/scale-out.sh) and its test
   parallel
+  # a private sound server with a null sink, recorded by the sound test; sox to
+  # measure the generated sounds
+  pulseaudio pulseaudio-utils sox
   # desktop integration checks; the package's checks (lintian, and hardening-check
   # from devscripts); a clean root for tools/check-deb.sh
   desktop-file-utils appstream lintian devscripts debootstrap

@@ -6,61 +6,48 @@
 #include <QScreen>
 #include <QStringList>
 #include <QtGlobal>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "board/qt/board_window.h"
+#include "board/qt/command_line.h"
+#include "board/qt/face_menu.h"
 #include "board/qt/font_faces.h"
+#include "board/qt/mute_action.h"
 #include "board/qt/picture_store.h"
 #include "board/qt/session_bus.h"
+#include "board/qt/sound_player.h"
 #include "counter/data_counter.h"
+#include "cues/cue_watch.h"
 #include "flow/machine.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: sorayu [--help | --version]\n"
-    "\n"
-    "スーパーソラユ (Super Sorayu): a pachinko machine for one player. Start sets the\n"
-    "reels going, End closes the game, H P opens the home page.\n"
-    "\n"
-    "  D             open or close the data counter (データカウンター); it is also in\n"
-    "                the face's context menu (right click, the Menu key or Shift+F10)\n"
-    "  Esc           close the data counter\n"
-    "  --help        print this help and exit\n"
-    "  --version     print the version and exit\n"
-    "\n"
-    "More in the manual page: man 6 sorayu\n";
-
 // Prints to standard output; a failed write is said with the system's reason.
-int printOut(const char* text) {
-    std::fputs(text, stdout);
+int printOut(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
     if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
     std::fprintf(stderr, "sorayu: cannot write standard output: %s\n", std::strerror(errno));
     return 1;
 }
 
-// --help and --version answer without a display; anything else is a mistake.
+// --help and --version answer without a display; a bad usage is one line.
 // Returns the exit code, or -1 to go on and play.
-int answerArguments(int argc, char** argv) {
-    if (argc <= 1) return -1;
-    const auto is = [](const char* a, const char* name) { return std::strcmp(a, name) == 0; };
-    const char* a = argv[1];
-    if (argc == 2 && (is(a, "--help") || is(a, "-h"))) {
-        return printOut(kUsage);
+int answerArguments(const sorayu::CommandLine& options) {
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "sorayu: %s (try sorayu --help)\n", options.error.c_str());
+        return 2;
     }
-    if (argc == 2 && is(a, "--version")) {
-        return printOut("sorayu " SORAYU_VERSION "\n");
-    }
-    // A known option followed by more: the first of the rest is the mistake.
-    const bool known = is(a, "--help") || is(a, "-h") || is(a, "--version");
-    std::fprintf(stderr, "sorayu: unexpected argument '%s' (try sorayu --help)\n",
-                 known ? argv[2] : a);
-    return 2;
+    if (options.help) return printOut(sorayu::programUsage());
+    if (options.version) return printOut("sorayu " SORAYU_VERSION "\n");
+    return -1;
 }
 
 std::int64_t wallClockMs() {
@@ -109,12 +96,14 @@ void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& t
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const int rc = answerArguments(argc, argv); rc >= 0) return rc;
+    const sorayu::CommandLine options = sorayu::parseCommandLine(
+        std::vector<std::string_view>(argv + std::min(argc, 1), argv + argc));
+    if (const int rc = answerArguments(options); rc >= 0) return rc;
     if (!displayAvailable()) {
         std::fputs("sorayu: no display found (set DISPLAY or QT_QPA_PLATFORM)\n", stderr);
         return 1;
     }
-    // The game takes no other arguments: Qt sees only the program name.
+    // Qt sees only the program name: the options above are the program's own.
     int qtArgc = argc > 0 ? 1 : 0;
     sorayu::BusAutolaunchHold noBusAutolaunch;
     qInstallMessageHandler(startupMessages);
@@ -135,9 +124,14 @@ int main(int argc, char** argv) {
     // Watches from the first spin, whether its window is open or not.
     sorayu::DataCounter counter(machine, wallClockMs);
     sorayu::PictureStore pictures;
+    sorayu::SoundPlayer sound(options.mute);
     sorayu::BoardWindow window(machine, pictures, QUrl(QStringLiteral(SORAYU_HOMEPAGE_URL)),
                                [](const QUrl& url) { QDesktopServices::openUrl(url); });
     window.attachCounter(counter);
+    // A cue is heard as its tick runs, which is when the face shows it.
+    const sorayu::CueWatch cues(machine,
+                                [&sound](const sorayu::TimedCue& c) { sound.play(c.cue); });
+    sorayu::addMuteAction(window, *window.faceMenu(), sound);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = window.frameGeometry();

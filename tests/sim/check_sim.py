@@ -326,6 +326,21 @@ PINNED = {
 }
 
 
+def every_cue():
+    # A long run asks for every sound, each as often as the play it follows.
+    r = report("--spins", "20000", "--seed", "8")
+    cues, ticks, v = r["cues"], r["ticks"], r["board"]
+    check(len(cues) == 14 and all(n > 0 for n in cues.values()), f"a cue never sounded: {cues}")
+    check(cues["stop-left"] == ticks["Timer8"] + ticks["Resel1"], "left stops and reel starts")
+    check(cues["reach"] == ticks["Timer7"], f"{cues['reach']} reaches, {ticks['Timer7']} decisions")
+    check(cues["jackpot"] == int(v[12]) + int(v[13]), "jackpots and hits on the board differ")
+    # A kakuhen hit in kakuhen mode keeps it on: a start is only heard after an end.
+    starts, ends = cues["kakuhen-start"], cues["kakuhen-end"]
+    check(ends <= starts <= ends + 1, f"kakuhen mode started {starts} times, ended {ends}")
+    check(cues["weather"] + cues["rain"] == ticks["Sun2"], "weather notices and their ends differ")
+    check(cues["emblem"] == ticks["Pre1"], "emblems and Pre1 ticks differ")
+
+
 def cell_name(i):
     """A board cell by index, named by the counter it shows."""
     for name, (caption, value, text) in BOARD.items():

@@ -1,0 +1,39 @@
+#pragma once
+// Plays the machine's cues through Qt Multimedia on a thread of its own. The window
+// only posts a cue and goes on: opening the device, a sound server that is slow or
+// gone, and feeding the device all happen on that thread, so sound can never hold
+// up play or painting.
+
+#include <QThread>
+#include <memory>
+
+#include "cues/cue.h"
+
+namespace sorayu {
+
+class SoundOutput;
+
+class SoundPlayer {
+  public:
+    // Starting muted opens no audio device until the first unmute.
+    explicit SoundPlayer(bool muted);
+    ~SoundPlayer();
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+    // Sounds `cue` as soon as the device takes it; nothing while muted.
+    void play(Cue cue);
+    // Muting also silences what is sounding.
+    void setMuted(bool muted);
+    bool muted() const { return muted_; }
+
+  private:
+    template <class F>
+    void post(F&& f);
+
+    QThread* thread_;
+    SoundOutput* output_;  // lives on thread_
+    bool muted_;
+};
+
+}  // namespace sorayu

@@ -1,0 +1,81 @@
+// The controls of the sound: the M key and the face's menu, and the command line.
+
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QWidget>
+
+#include "board/qt/command_line.h"
+#include "board/qt/face_menu.h"
+#include "board/qt/mute_action.h"
+#include "board/qt/sound_player.h"
+#include "case_name.h"
+
+namespace sorayu::test {
+namespace {
+
+// Starting muted opens no audio device, so these run on any machine.
+TEST(SoundControls, MuteIsOneActionForTheKeyMAndTheFacesMenu) {
+    QWidget window;
+    auto* face = new QWidget(&window);
+    SoundPlayer sound(true);
+    FaceMenu menu(face);
+    QAction* mute = addMuteAction(window, menu, sound);
+
+    EXPECT_EQ(mute->shortcut(), QKeySequence(Qt::Key_M));
+    EXPECT_EQ(mute->shortcutContext(), Qt::WindowShortcut);
+    EXPECT_TRUE(window.actions().contains(mute)) << "M works wherever the focus is";
+    const auto* shown = face->findChild<QMenu*>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->actions().contains(mute));
+    EXPECT_EQ(face->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_TRUE(mute->isCheckable());
+    EXPECT_TRUE(mute->isChecked()) << "the menu shows that play started muted";
+
+    mute->trigger();
+    EXPECT_FALSE(sound.muted());
+    EXPECT_FALSE(mute->isChecked());
+    mute->trigger();
+    EXPECT_TRUE(sound.muted());
+}
+
+struct ArgsCase {
+    const char* name;
+    std::vector<std::string_view> args;
+    bool mute, help, version;
+    std::string error;
+};
+
+class CommandLineArgs : public ::testing::TestWithParam<ArgsCase> {};
+
+TEST_P(CommandLineArgs, ParseAsDocumented) {
+    const ArgsCase& c = GetParam();
+    const CommandLine got = parseCommandLine(c.args);
+    EXPECT_EQ(got.mute, c.mute);
+    EXPECT_EQ(got.help, c.help);
+    EXPECT_EQ(got.version, c.version);
+    EXPECT_EQ(got.error, c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineArgs,
+    ::testing::Values(
+        ArgsCase{"None", {}, false, false, false, ""},
+        ArgsCase{"Mute", {"--mute"}, true, false, false, ""},
+        ArgsCase{"Help", {"--help"}, false, true, false, ""},
+        ArgsCase{"ShortHelp", {"-h"}, false, true, false, ""},
+        ArgsCase{"Version", {"--version"}, false, false, true, ""},
+        ArgsCase{
+            "UnknownOption", {"--mute", "--loud"}, true, false, false, "unknown option '--loud'"},
+        ArgsCase{
+            "StrayArgument", {"game.ini"}, false, false, false, "unexpected argument 'game.ini'"},
+        ArgsCase{"MuteTakesNoValue",
+                 {"--mute=yes"},
+                 false,
+                 false,
+                 false,
+                 "unknown option '--mute=yes'"}),
+    CaseName{});
+
+}  // namespace
+}  // namespace sorayu::test

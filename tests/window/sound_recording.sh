@@ -1,0 +1,59 @@
+#!/bin/bash
+# The real program playing into a private PulseAudio server whose null sink is
+# recorded: the first spin sounds where the cue list puts its cues; started with
+# --mute it is silent through a spin, and the M key brings the sound back. Waits
+# are on what the recording holds; the ceiling only catches a hang.
+set -euo pipefail
+
+sorayu=${1:?usage: sound_recording.sh path/to/sorayu}
+xw_name=sound_recording
+here=$(dirname "$0")
+# shellcheck source=tests/support/xvfb-helpers.sh
+. "$here/../support/xvfb-helpers.sh"
+# shellcheck source=tests/support/pulse-helpers.sh
+. "$here/../support/pulse-helpers.sh"
+xw_init "$@"
+trap 'pa_stop; xw_cleanup' EXIT
+xw_start_xvfb 1024x768
+pa_start
+segments="python3 $here/sound_segments.py"
+
+recorded_ms() { echo $(($(stat -c %s "$1") / 48)); }
+
+# --- sound on: the first spin's cues where the list puts them
+pa_record "$xw_work/on.raw"
+xw_start "$(realpath "$sorayu")"
+xw_wait_painted
+[ -z "$($segments "$xw_work/on.raw")" ] || xw_fail "sound before Start: $($segments "$xw_work/on.raw")"
+xw_click start
+first_spin_heard() {
+    local rc=0 said
+    said=$($segments "$xw_work/on.raw" --first-spin) || rc=$?
+    [ "$rc" = 2 ] && xw_fail "the first spin: $said"
+    [ "$rc" = 0 ] && echo "sound_recording: first spin heard: $said"
+    [ "$rc" = 0 ]
+}
+xw_until "the first spin's cues recorded" first_spin_heard
+pa_record_stop
+xw_click end
+xw_expect_exit0 "End with sound on"
+
+# --- started muted: silent through a whole spin; M brings the sound back
+pa_record "$xw_work/muted.raw"
+xw_start "$(realpath "$sorayu")" --mute
+xw_wait_painted
+xw_click start
+started_ms=$(recorded_ms "$xw_work/muted.raw")
+# The first spin starts 1500 ms after Start and ends 3300 ms later, a reach later still.
+spin_recorded() { [ "$(recorded_ms "$xw_work/muted.raw")" -ge $((started_ms + 9000)) ]; }
+xw_until "nine seconds recorded after Start" spin_recorded
+heard=$($segments "$xw_work/muted.raw")
+[ -z "$heard" ] || xw_fail "sound while muted (ms, dBFS): $heard"
+xdotool key --window "$xw_win" m
+unmuted_ms=$(recorded_ms "$xw_work/muted.raw")
+sound_after_m() { [ -n "$($segments "$xw_work/muted.raw" --from-ms "$unmuted_ms")" ]; }
+xw_until "sound after M" sound_after_m
+xw_click end
+xw_expect_exit0 "End after unmuting"
+xw_expect_no_sanitizer_report
+echo "sound_recording: ok"
