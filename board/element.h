@@ -32,6 +32,7 @@ struct FontSpec {
     double points = 0.0;
     bool bold = false;
     bool italic = false;
+    friend constexpr bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
 // Identity of one picture object. Taking another element's picture copies the
@@ -57,6 +58,7 @@ struct Element {
     FontSpec font;
     Rgb fill;  // the shape
     bool enabled = true;
+    friend bool operator==(const Element&, const Element&) = default;
 };
 
 }  // namespace sorayu

@@ -1,12 +1,18 @@
 #!/bin/bash
 # CPU share of the real window while play keeps staging reaches: sorayu-stage
-# with --play under a private Xvfb, for each stage given (default: playing,
-# parade, super). The plain program is measured by tools/measure-window.sh.
+# with --play under a private Xvfb, for each stage given (default: floor, playing,
+# parade, super). The stage `floor` is the bare window repainting the three reels'
+# boxes every 30 ms (as tools/measure-floor.sh runs it); when it is measured, every
+# later stage of the round is also given as a ratio to it. The plain program is
+# measured by tools/measure-window.sh.
 #
 #   tools/measure-play.sh [build-dir (build/release)] [seconds] [stage...]
 #
-# QT_SCALE_FACTOR (a whole number), when set, is passed on (e.g. 2 to measure a 2x
-# screen). Needs Xvfb, xdotool, xwininfo and dbus-run-session. Builds nothing.
+# ROUNDS (1) runs the stages in turn that many times, interleaved, so a change in
+# the machine's load shows in every stage alike. Each stage is measured from
+# SETTLE_S (1) seconds after its window showed. QT_SCALE_FACTOR (a whole number),
+# when set, is passed on (e.g. 2 to measure a 2x screen). Needs Xvfb, xdotool,
+# xwininfo and dbus-run-session. Builds nothing.
 set -euo pipefail
 # A private X server, so nothing else shares its time (xw_init runs the script again
 # under a session bus, with the arguments as given).
@@ -19,9 +25,16 @@ bin=$(xw_bin_dir "${1:-}")
 play_s=${2:-60}
 shift $(($# < 2 ? $# : 2))
 stages=("$@")
-[ ${#stages[@]} -gt 0 ] || stages=(playing parade super)
+[ ${#stages[@]} -gt 0 ] || stages=(floor playing parade super)
+rounds=${ROUNDS:-1}
+settle_s=${SETTLE_S:-1}
 stage=$bin/sorayu-stage
-[ -x "$stage" ] || { echo "measure-play: $stage not built" >&2; exit 1; }
+bare=$bin/sorayu-bare-window
+for s in "${stages[@]}"; do
+    tool=$stage
+    [ "$s" != floor ] || tool=$bare
+    [ -x "$tool" ] || { echo "measure-play: $tool not built" >&2; exit 1; }
+done
 
 # The buttons are drawn at the program's scale; the screen grows with it.
 xw_scale=${QT_SCALE_FACTOR:-1}
@@ -29,17 +42,35 @@ xw_start_xvfb "$((1280 * xw_scale))x$((1024 * xw_scale))"
 work=$xw_work
 # xw_cleanup, run at exit, ends the program in $xw_pid and the server.
 
-for s in "${stages[@]}"; do
-    : >"$work/stderr"
-    xw_start "$stage" "$s" --play
-    sleep 1
-    xw_cpu_begin
-    sleep "$play_s"
-    read -r cpu wall share xshare <<<"$(xw_cpu_end)"
-    # End closes the window; the program then reports what ran.
-    xw_click end
-    xw_expect_exit0 "End in $s"
-    printf '%-8s sorayu-stage %s s CPU in %s s = %s %% of one core; Xvfb %s %%\n' \
-        "$s" "$cpu" "$wall" "$share" "$xshare"
-    sed -n 's/^sorayu-stage: /         /p' "$work/stderr"
+echo "scale $xw_scale, $play_s s per stage, load average $(cut -d ' ' -f 1-3 /proc/loadavg)"
+for ((round = 1; round <= rounds; ++round)); do
+    floor_share=
+    for s in "${stages[@]}"; do
+        : >"$work/stderr"
+        if [ "$s" = floor ]; then
+            xw_spawn "$bare" --repaint-every 30
+            xw_wait_window 'Sorayu bare window'
+        else
+            xw_start "$stage" "$s" --play
+        fi
+        sleep "$settle_s"
+        xw_cpu_begin
+        sleep "$play_s"
+        read -r cpu wall share xshare <<<"$(xw_cpu_end)"
+        ratio=
+        if [ "$s" = floor ]; then
+            xw_end_program
+            floor_share=$share
+        else
+            # End closes the window; the program then reports what ran.
+            xw_click end
+            xw_expect_exit0 "End in $s"
+            [ -z "$floor_share" ] || ratio=$(awk -v a="$share" -v f="$floor_share" \
+                'BEGIN { if (f > 0) printf " = %.2fx the floor", a / f }')
+        fi
+        printf 'round %d %-8s %s s CPU in %s s = %s %% of one core%s; Xvfb %s %%\n' \
+            "$round" "$s" "$cpu" "$wall" "$share" "$ratio" "$xshare"
+        sed -n 's/^sorayu-stage: /         /p' "$work/stderr"
+    done
 done
+echo "load average at the end $(cut -d ' ' -f 1-3 /proc/loadavg)"

@@ -83,6 +83,11 @@ std::vector<QRect> coarseParts(const QRegion& region) {
     return parts;
 }
 
+void prepare(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+}
+
 bool isPainted(const Element& e) {
     return e.visible && e.kind != ElementKind::Button;
 }
@@ -171,8 +176,7 @@ void BoardWidget::refresh(BoardView& board) {
 
 void BoardWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
+    prepare(p);
 
     // Where each element would repaint, worked out once for all the parts.
     for (ElementId id : BoardView::paintOrder()) {
@@ -185,10 +189,51 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     // own rectangular clip: under the many-rect clip of the whole region every fill
     // and blit would take the raster engine's slow span-by-span path. The parts do
     // not overlap, so every pixel is still painted exactly once per layer.
+    const qreal ratio = targetRatio(p);
     for (const QRect& r : coarseParts(event->region())) {
         p.setClipRect(r);
-        paintPart(p, r);
+        if (isCaptionPart(r) && onDevicePixels(QRectF(r), ratio))
+            paintKeptPart(p, r, ratio);
+        else
+            paintPart(p, r);
     }
+}
+
+bool BoardWidget::isCaptionPart(const QRect& r) const {
+    for (ElementId id : BoardView::paintOrder()) {
+        const Element& e = board_.element(id);
+        if (e.kind == ElementKind::Label && !e.caption.empty() && paintRects_[id.index] == r)
+            return true;
+    }
+    return false;
+}
+
+void BoardWidget::paintKeptPart(QPainter& p, const QRect& r, qreal ratio) {
+    const QPaintDevice* device = p.paintEngine()->paintDevice();
+    const QImage::Format format = device->devType() == QInternal::Image
+                                      ? static_cast<const QImage*>(device)->format()
+                                      : QImage::Format_RGB32;
+    PartScene scene{r, ratio, format, size(), board_.background(), {}};
+    for (ElementId id : BoardView::paintOrder())
+        if (r.intersects(paintRects_[id.index]))
+            scene.elements.emplace_back(id.index, board_.element(id));
+    const QImage* kept = keptParts_.find(scene);
+    if (kept == nullptr) {
+        // Painted exactly as on the screen, into an image of the screen's format
+        // whose first pixel is the part's first device pixel.
+        QImage pixels((QSizeF(r.size()) * ratio).toSize(), format);
+        pixels.setDevicePixelRatio(ratio);
+        {
+            QPainter q(&pixels);
+            prepare(q);
+            q.translate(-QPointF(r.topLeft()));
+            q.setClipRect(r);
+            paintPart(q, r);
+        }
+        kept = &keptParts_.keep(std::move(scene), std::move(pixels));
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(QPointF(r.topLeft()), *kept);
 }
 
 void BoardWidget::paintPart(QPainter& p, const QRect& r) {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "board/board_view.h"
+#include "board/qt/kept_parts.h"
 #include "board/qt/label_text.h"
 #include "board/qt/placed_pictures.h"
 
@@ -37,6 +38,11 @@ class BoardWidget final : public QWidget {
 
   private:
     void paintPart(QPainter& p, const QRect& r);
+    // Whether `r` is exactly where a caption repaints: a title blinking where it
+    // stands, kept whole (a moving caption's part spans where it was as well).
+    bool isCaptionPart(const QRect& r) const;
+    // Paints `r` from the kept pixels of the scene it shows, made first if new.
+    void paintKeptPart(QPainter& p, const QRect& r, qreal ratio);
     // Paints the background (when asked) and the elements from place `from` of
     // the paint order on, inside `r`, which is the painter's clip.
     void paintLayers(QPainter& p, const QRect& r, bool background, std::size_t from);
@@ -56,6 +62,7 @@ class BoardWidget final : public QWidget {
     std::array<QRectF, kElementCount> lastRects_{};
     std::array<QRect, kElementCount> paintRects_{};  // during a paint: where each repaints
     std::array<LabelText, kElementCount> labelTexts_{};
+    KeptParts keptParts_;
     PlacedPictures placed_;
     // The background on show, in the screen's format at the device's pixels.
     struct ShownBackground {

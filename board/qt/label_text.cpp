@@ -14,10 +14,6 @@ namespace sorayu {
 
 namespace {
 
-bool sameFont(const FontSpec& a, const FontSpec& b) {
-    return a.family == b.family && a.points == b.points && a.bold == b.bold && a.italic == b.italic;
-}
-
 // One line too wide to wrap, as QPainter::drawText lays out a single line.
 constexpr qreal kUnboundedLineWidth = 0x01000000;
 
@@ -38,7 +34,7 @@ QFont fittedFont(QFont font, const QString& text, double width) {
 }
 
 bool LabelText::matches(const Element& e, const QRectF& box) const {
-    return layout_ && caption_ == e.caption && sameFont(font_, e.font) && size_ == box.size();
+    return layout_ && caption_ == e.caption && font_ == e.font && size_ == box.size();
 }
 
 void LabelText::layOut(const Element& e, const QRectF& box) {

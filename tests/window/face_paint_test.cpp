@@ -264,10 +264,12 @@ TEST_F(WindowTest, PartialRepaintsLeaveTheSameFaceAsAFullPaint) {
     }
 }
 
-// The face at a ratio of 2, painted whole or only inside `region` over `base`.
-QImage faceAtRatioTwo(BoardWindow& w, const QRegion& region = {}, QImage base = {}) {
-    QImage img = base.isNull() ? QImage(w.face()->size() * 2, QImage::Format_RGB32) : base;
-    img.setDevicePixelRatio(2.0);
+// The face at `ratio`, painted whole or only inside `region` over `base`.
+QImage faceAtRatio(BoardWindow& w, qreal ratio, const QRegion& region = {}, QImage base = {}) {
+    QImage img = base.isNull()
+                     ? QImage((QSizeF(w.face()->size()) * ratio).toSize(), QImage::Format_RGB32)
+                     : base;
+    img.setDevicePixelRatio(ratio);
     // render() puts the region's bounding rect at the offset given.
     w.face()->render(&img, region.boundingRect().topLeft(), region);
     return img;
@@ -285,7 +287,7 @@ int differingPixels(const QImage& a, const QImage& b) {
 // parade names and pictures moved, a caption widened, a reel given another
 // symbol) repainted over the old face must give the face a whole paint gives.
 TEST_F(WindowTest, AtPixelRatioTwoARepaintedRegionMatchesAWholePaint) {
-    const QImage before = faceAtRatioTwo(*window);
+    const QImage before = faceAtRatio(*window, 2.0);
     QRegion region;
     auto change = [&](ElementId e, auto&& edit) {
         region += toRectF(s.m->board.element(e).geo).toAlignedRect().adjusted(-1, -1, 1, 1);
@@ -304,8 +306,8 @@ TEST_F(WindowTest, AtPixelRatioTwoARepaintedRegionMatchesAWholePaint) {
     change(el::Waku(1), [&] { s.m->board.takePicture(el::Waku(1), el::Youso(9)); });
     ASSERT_GT(region.rectCount(), 20) << "the region should be cut into many bands";
 
-    const QImage partial = faceAtRatioTwo(*window, region, before);
-    const QImage whole = faceAtRatioTwo(*window);
+    const QImage partial = faceAtRatio(*window, 2.0, region, before);
+    const QImage whole = faceAtRatio(*window, 2.0);
     const int differing = differingPixels(partial, whole);
     EXPECT_EQ(differing, 0);
     if (differing != 0) {
@@ -313,6 +315,49 @@ TEST_F(WindowTest, AtPixelRatioTwoARepaintedRegionMatchesAWholePaint) {
         saveGrab(whole, "ratio2_whole");
     }
 }
+
+// A caption repainted where it stands is copied from pixels kept for what its
+// part shows: blinked back to a colour it had, over the same or another
+// background, each title's part must be what a whole paint gives.
+class TitleLightsAtRatio : public WindowTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(TitleLightsAtRatio, TitlesBlinkedWhereTheyStandMatchAWholePaint) {
+    const qreal ratio = GetParam();
+    BoardView& b = s.m->board;
+    QRegion titles;
+    for (int i = 0; i < groupInfo(Group::Tai).count; ++i)
+        titles += toRectF(b.element(el::Tai(i)).geo).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const struct {
+        const char* name;
+        Rgb colour;
+        int background;
+    } blinks[] = {{"lit", kLightCyan, 1},
+                  {"dark", kBlue, 1},
+                  {"lit again", kLightCyan, 1},
+                  {"dark again", kBlue, 1},
+                  {"lit over another", kLightCyan, 7},
+                  {"dark over another", kBlue, 7}};
+    QImage shown = faceAtRatio(*window, ratio);
+    for (const auto& blink : blinks) {
+        b.takeBackground(el::Image1(blink.background));
+        for (int i = 0; i < groupInfo(Group::Tai).count; ++i)
+            b.setForeColor(el::Tai(i), blink.colour);
+        // A new background is painted whole first, as the window does.
+        if (b.backgroundDirty()) shown = faceAtRatio(*window, ratio);
+        b.clearDirty();
+        shown = faceAtRatio(*window, ratio, titles, shown);
+        const QImage whole = faceAtRatio(*window, ratio);
+        const int differing = differingPixels(shown, whole);
+        EXPECT_EQ(differing, 0) << blink.name;
+        if (differing != 0) {
+            saveGrab(shown, "titles_blinked");
+            saveGrab(whole, "titles_whole");
+        }
+    }
+}
+
+// Not 1.5: there every title's part starts inside a device pixel, so none is kept.
+INSTANTIATE_TEST_SUITE_P(Ratios, TitleLightsAtRatio, ::testing::Values(1.0, 2.0));
 
 // A face that has drawn a caption or a background must draw the new one when the
 // text, the box or the background changes, just as a face that never saw the old.
@@ -348,6 +393,10 @@ TEST_F(WindowTest, EveryChangeShownInPartsLeavesWhatAWholePaintGives) {
         const char* name;
         std::function<void()> apply;
     };
+    auto lightTitles = [&](Rgb colour) {
+        for (int i = 0; i < groupInfo(Group::Tai).count; ++i)
+            b.setForeColor(el::Tai(i), colour);
+    };
     const Change changes[] = {
         {"the parade moved over the titles and a reel",
          [&] {
@@ -377,6 +426,11 @@ TEST_F(WindowTest, EveryChangeShownInPartsLeavesWhatAWholePaintGives) {
              b.setForeColor(el::Tai(1), kLightCyan);
              b.setCaption(el::Date1(10), "12");
          }},
+        // Each title's part is kept once painted: shown again, it must be what
+        // painting it anew gives, in each colour and after other changes.
+        {"the title lights blinked on", [&] { lightTitles(kLightCyan); }},
+        {"the title lights blinked off", [&] { lightTitles(kBlue); }},
+        {"the title lights blinked on again", [&] { lightTitles(kLightCyan); }},
         {"a sun moved behind the parade",
          [&] {
              b.setVisible(el::Sun(2), true);
@@ -389,6 +443,8 @@ TEST_F(WindowTest, EveryChangeShownInPartsLeavesWhatAWholePaintGives) {
                  b.setVisible(el::Waku2(i), false);
          }},
         {"the background changed", [&] { b.takeBackground(el::Image1(7)); }},
+        {"the title lights blinked off over the new background", [&] { lightTitles(kBlue); }},
+        {"the title lights blinked on over the new background", [&] { lightTitles(kLightCyan); }},
     };
     PaintCounter counter(window->face());
     window->show();
