@@ -166,7 +166,7 @@ void BoardWidget::refresh(BoardView& board) {
             QRectF& last = lastRects_[id.index];
             const QRectF now = paintedRect(id);
             if (!last.isEmpty()) region += repaintRect(last);
-            if (!now.isEmpty()) region += repaintRect(now);
+            if (!now.isEmpty() && now != last) region += repaintRect(now);
             last = now;
         }
         if (!region.isEmpty()) repaint(region);
