@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/qt/sound_output.h"
+#include "cues/mixer.h"
 
 namespace sorayu {
 
@@ -36,14 +37,14 @@ namespace {
 // delivered at each wake.
 class SoundThread final : public QThread {
   public:
-    SoundThread(std::shared_ptr<SoundPlayer::Requests> requests, bool muted)
-        : requests_(std::move(requests)), muted_(muted) {
+    SoundThread(std::shared_ptr<SoundPlayer::Requests> requests, bool startMuted)
+        : requests_(std::move(requests)), startMuted_(startMuted) {
         setObjectName(QStringLiteral("sound"));
     }
 
   private:
     void run() override {
-        SoundOutput out(muted_);
+        SoundOutput out(startMuted_);
         std::vector<Cue> cues;
         for (;;) {
             std::optional<bool> muted;
@@ -70,7 +71,7 @@ class SoundThread final : public QThread {
     }
 
     std::shared_ptr<SoundPlayer::Requests> requests_;
-    bool muted_;
+    bool startMuted_;
 };
 
 }  // namespace
@@ -97,7 +98,10 @@ void SoundPlayer::play(Cue cue) {
     if (muted_) return;
     {
         const std::lock_guard lock(requests_->lock);
-        requests_->cues.push_back(cue);
+        // A thread held up by a slow server finds no more cues waiting than can sound.
+        auto& cues = requests_->cues;
+        if (cues.size() == Mixer::kMaxVoices) cues.erase(cues.begin());
+        cues.push_back(cue);
     }
     requests_->changed.notify_one();
 }

@@ -26,7 +26,8 @@ class SoundPlayer {
     void setMuted(bool muted);
     bool muted() const { return muted_; }
 
-    struct Requests;  // what the window asked and the sound thread has not yet done
+    // What the window asked and the sound thread has not yet done.
+    struct Requests;
 
   private:
     std::shared_ptr<Requests> requests_;  // shared with the thread, which may outlive us
