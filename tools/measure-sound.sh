@@ -7,9 +7,9 @@
 #   tools/measure-sound.sh [build-dir] [seconds-per-round] [rounds]
 #
 # Besides the whole program, it gives what its sound threads used (the feeding
-# thread, "sound", and libpulse's "threaded-ml"), which does not depend on the spins
-# drawn, and the sound server's own CPU, which is not the program's but is spent
-# for it.
+# thread, "sound", and libpulse's "threaded-ml"): sound's own part, free of the
+# painting, which differs more from round to round. And the sound server's CPU,
+# which is not the program's but is spent for it.
 #
 # Needs Xvfb, xdotool, xwininfo, dbus-run-session, pulseaudio and pactl. Builds nothing.
 set -euo pipefail
