@@ -30,8 +30,9 @@ end_all() {
 }
 trap end_all EXIT
 
-# The output is tall enough for the counter window and the face with their frames.
-xw_start_xvfb 1280x1024
+# The output is tall enough for the counter window and the face with their frames;
+# the X screen is larger, so the pointer can leave weston's window.
+xw_start_xvfb 1400x1100
 mkdir -p -m 700 "$xw_work/runtime"
 export XDG_RUNTIME_DIR=$xw_work/runtime
 weston --backend=x11-backend.so --use-pixman --no-config --socket=sorayu-test \
@@ -63,6 +64,28 @@ shown() { [ -n "$(opaque "$1")" ]; }
 gone() { [ -z "$(opaque "$1")" ]; }
 popup_shown() { weston-debug scene-graph 2>/dev/null | grep -q 'role xdg_popup'; }
 
+# weston's pointer follows the X pointer's moves from where it last entered its
+# window, and now and then starts out elsewhere: each move leaves the window and
+# enters it afresh at the point (which tells weston where the pointer is), then
+# waits until weston's cursor covers the point.
+cursor_covers() { # x y
+    local x0 y0 x1 y1
+    read -r x0 y0 x1 y1 <<<"$(weston-debug scene-graph 2>/dev/null | grep -A1 'role wl_pointer-cursor' |
+        sed -n 's/.*position: (\(-\?[0-9]*\), \(-\?[0-9]*\)) -> (\(-\?[0-9]*\), \(-\?[0-9]*\)).*/\1 \2 \3 \4/p' |
+        head -n 1)"
+    [ -n "$x0" ] && [ "$1" -ge "$x0" ] && [ "$1" -lt "$x1" ] && [ "$2" -ge "$y0" ] && [ "$2" -lt "$y1" ]
+}
+click_at() { # x y button
+    xdotool mousemove 1350 1060 mousemove "$1" "$2"
+    xw_until "weston's pointer at $1,$2" cursor_covers "$1" "$2"
+    xdotool click "$3"
+}
+click_box() { # start | end: the middle of a button of the face
+    local l t w h
+    read -r l t w h <<<"$(xw_box "$1")"
+    click_at $((xw_x + l + w / 2)) $((xw_y + t + h / 2)) 1
+}
+
 xw_spawn env -u DISPLAY QT_QPA_PLATFORM=wayland "$sorayu"
 xw_until "the face mapped by weston" shown Sorayu
 read -r xw_x xw_y x1 y1 <<<"$(opaque Sorayu)"
@@ -70,7 +93,7 @@ read -r xw_x xw_y x1 y1 <<<"$(opaque Sorayu)"
     xw_fail "the face's client area is $((x1 - xw_x))x$((y1 - xw_y)), not ${xw_client_w}x$xw_client_h"
 xw_wait_painted
 xw_shot_box reels_before reels
-xw_click start
+click_box start
 xw_wait_change "the reels moving after a click on Start" reels_before reels
 
 xdotool key d
@@ -92,7 +115,7 @@ xdotool key d
 xw_until "D in データカウンター closing it" gone データカウンター
 
 # The face's context menu: a right click on the face, the first item, Enter.
-xdotool mousemove $((xw_x + 300)) $((xw_y + 500)) click 3
+click_at $((xw_x + 300)) $((xw_y + 500)) 3
 xw_until "the face's context menu" popup_shown
 xdotool key Down Return
 xw_until "the menu opening データカウンター" shown データカウンター
@@ -102,13 +125,13 @@ xw_until "Esc closing データカウンター" gone データカウンター
 # weston does not hand the keyboard back to the face when a window goes: a click
 # on the face (on the scenery, where a click does nothing) gives it, as a person
 # would. D on the face opens the counter once more.
-xdotool mousemove $((xw_x + 300)) $((xw_y + 500)) click 1
+click_at $((xw_x + 300)) $((xw_y + 500)) 1
 xdotool key d
 xw_until "D on the face opening データカウンター again" shown データカウンター
 xdotool key d
 xw_until "D closing データカウンター again" gone データカウンター
 
-xw_click end
+click_box end
 xw_expect_exit0 "End"
 xw_expect_no_sanitizer_report
 echo "counter_wayland: ok"
