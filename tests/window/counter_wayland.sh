@@ -21,6 +21,11 @@ done
 
 weston_pid=
 end_all() {
+    local rc=$?
+    # A failure says what weston said too.
+    if [ "$rc" != 0 ] && [ -s "$xw_work/weston.log" ]; then
+        tail -n 20 "$xw_work/weston.log" | sed 's/^/  weston: /' >&2
+    fi
     xw_end_program
     if [ -n "$weston_pid" ]; then
         kill "$weston_pid" 2>/dev/null || true
@@ -104,8 +109,13 @@ counter_shot() { # name: the counter's client area from the screen
     [ -n "$x0" ] || xw_fail "データカウンター went away"
     import -window root -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage "$xw_work/$1.png"
 }
-# Painted: more than its background colour; then play changes its figures.
-counter_painted() { counter_shot counter_first && [ "$(identify -format %k "$xw_work/counter_first.png")" -gt 20 ]; }
+# Painted and still for a moment (not a first frame on its way to the next), with
+# more than its background colour; then play changes its figures.
+counter_painted() {
+    counter_shot counter_before && counter_shot counter_first &&
+        [ "$(xw_differ counter_before counter_first)" = 0 ] &&
+        [ "$(identify -format %k "$xw_work/counter_first.png")" -gt 20 ]
+}
 xw_until "データカウンター painted" counter_painted
 counter_follows() { counter_shot counter_now && [ "$(xw_differ counter_first counter_now)" != 0 ]; }
 xw_until "データカウンター following play" counter_follows
