@@ -6,6 +6,11 @@
 #
 #   tools/measure-sound.sh [build-dir] [seconds-per-round] [rounds]
 #
+# Besides the whole program, it gives what its sound threads used (the feeding
+# thread, "sound", and libpulse's "threaded-ml"): sound's own part, free of the
+# painting, which differs more from round to round. And the sound server's CPU,
+# which is not the program's but is spent for it.
+#
 # Needs Xvfb, xdotool, xwininfo, dbus-run-session, pulseaudio and pactl. Builds nothing.
 set -euo pipefail
 xw_name=measure-sound
@@ -26,10 +31,22 @@ sorayu=$(realpath "$build/bin/sorayu")
 xw_start_xvfb 1280x1024
 pa_start
 
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; } # utime + stime
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# The program's threads that exist only for sound: utime + stime, summed.
+sound_thread_ticks() {
+    local t sum=0
+    for t in /proc/"$xw_pid"/task/*; do
+        case $(cat "$t/comm" 2>/dev/null) in
+        sound | threaded-ml) sum=$((sum + $(awk '{print $14 + $15}' "$t/stat"))) ;;
+        esac
+    done
+    echo "$sum"
+}
 hz=$(getconf CLK_TCK)
-declare -A ticks=([on]=0 [off]=0) ms=([on]=0 [off]=0)
+declare -A ticks=([on]=0 [off]=0) ms=([on]=0 [off]=0) threads=([on]=0 [off]=0) server=([on]=0 [off]=0)
+
+share() { # ticks ms: per cent of one core
+    awk -v d="$1" -v t="$2" -v hz="$hz" 'BEGIN { printf "%.2f", 100 * d / hz / (t / 1000) }'
+}
 
 echo "measure-sound: load average at start $(cut -d' ' -f1-3 /proc/loadavg)"
 for r in $(seq "$rounds"); do
@@ -40,19 +57,24 @@ for r in $(seq "$rounds"); do
         xw_wait_painted
         xw_click start
         sleep 2 # past the window's start-up, into play
-        a=$(cpu_ticks "$xw_pid") t0=$(now_ms)
+        a=$(xw_cpu_ticks "$xw_pid") sa=$(sound_thread_ticks) pa=$(xw_cpu_ticks "$pa_pid") t0=$(xw_now_ms)
         sleep "$secs"
-        b=$(cpu_ticks "$xw_pid") t1=$(now_ms)
+        b=$(xw_cpu_ticks "$xw_pid") sb=$(sound_thread_ticks) pb=$(xw_cpu_ticks "$pa_pid") t1=$(xw_now_ms)
         xw_click end
         xw_expect_exit0 "End, sound $mode"
         ticks[$mode]=$((ticks[$mode] + b - a))
+        threads[$mode]=$((threads[$mode] + sb - sa))
+        server[$mode]=$((server[$mode] + pb - pa))
         ms[$mode]=$((ms[$mode] + t1 - t0))
-        awk -v r="$r" -v m="$mode" -v d=$((b - a)) -v hz="$hz" -v t=$((t1 - t0)) \
-            'BEGIN { printf "round %d, sound %-3s: %.2f %% of one core\n", r, m, 100 * d / hz / (t / 1000) }'
+        printf 'round %d, sound %-3s: %s %% of one core (sound threads %s %%, server %s %%)\n' "$r" "$mode" \
+            "$(share $((b - a)) $((t1 - t0)))" "$(share $((sb - sa)) $((t1 - t0)))" "$(share $((pb - pa)) $((t1 - t0)))"
     done
 done
-awk -v on="${ticks[on]}" -v off="${ticks[off]}" -v mon="${ms[on]}" -v moff="${ms[off]}" -v hz="$hz" 'BEGIN {
-    a = 100 * on / hz / (mon / 1000); b = 100 * off / hz / (moff / 1000)
-    printf "sound on %.2f %%, off %.2f %% of one core: on / off = %.3f\n", a, b, a / b
+on=$(share "${ticks[on]}" "${ms[on]}") off=$(share "${ticks[off]}" "${ms[off]}")
+on_threads=$(share "${threads[on]}" "${ms[on]}")
+awk -v on="$on" -v off="$off" -v th="$on_threads" 'BEGIN {
+    printf "sound on %.2f %%, off %.2f %% of one core: on / off = %.3f\n", on, off, on / off
+    printf "sound threads %.2f %% of one core: (off + sound threads) / off = %.3f\n", th, (off + th) / off
 }'
+echo "sound server: $(share "${server[on]}" "${ms[on]}") % of one core with sound on, $(share "${server[off]}" "${ms[off]}") % muted"
 echo "measure-sound: load average at end $(cut -d' ' -f1-3 /proc/loadavg)"

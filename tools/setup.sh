@@ -16,8 +16,8 @@ packages=(
   # real-window tests, screenshots, measurements; dbus-run-session gives them the
   # session bus a desktop has
   xvfb xauth xdotool x11-utils imagemagick time python3 procps dbus-daemon
-  # the program as a native Wayland client; a headless compositor and the
-  # accessibility bus to test it there
+  # the program as a native Wayland client; a compositor (headless, or a window of
+  # Xvfb that xdotool types into) and the accessibility bus to test it there
   qt6-wayland weston python3-pyatspi at-spi2-core
   # the picture generator (tools/gen-assets) renders its SVG with rsvg-convert
   librsvg2-bin

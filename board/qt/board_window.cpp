@@ -108,13 +108,12 @@ void BoardWindow::attachCounter(DataCounter& counter) {
             printed[found++] = word;
     }
     counterWindow_ = new CounterWindow(counter, printed, this);
+    // The face's keys (D to close it again, M, ...) work in the counter as well.
+    faceMenu_->shareKeysWith(counterWindow_);
     auto* toggle = new QAction(QStringLiteral("データカウンター"), this);
     toggle->setShortcut(QKeySequence(Qt::Key_D));
     connect(toggle, &QAction::triggered, this, &BoardWindow::toggleCounter);
     faceMenu_->add(toggle);
-    // The key works in both windows.
-    addAction(toggle);
-    counterWindow_->addAction(toggle);
 }
 
 void BoardWindow::toggleCounter() {

@@ -1,9 +1,11 @@
 #pragma once
 // The face's context menu: what the program offers beside play, reached by a right
 // click anywhere on the face, the Menu key or Shift+F10. The face itself keeps no
-// control of its own for these; each feature adds its item here.
+// control of its own for these; each feature adds its item here, and the item's
+// key works in the face's window and in every window that shares its keys.
 
 #include <QObject>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -16,14 +18,19 @@ class FaceMenu final : public QObject {
   public:
     explicit FaceMenu(QWidget* face);
 
-    // Adds an item; its shortcut also works wherever the action is added to a window.
+    // Adds an item; its shortcut works wherever the focus is in the face's window or
+    // in a window that shares the face's keys.
     void add(QAction* action);
+    // `window` takes the keys of every item, those added so far and those to come,
+    // so that they do not stop working when it has the focus.
+    void shareKeysWith(QWidget* window);
     // Shows the menu at a point of the face.
     void popup(const QPoint& atFace);
 
   private:
     QWidget* face_;
     QMenu* menu_;
+    std::vector<QWidget*> sharing_;
 };
 
 }  // namespace sorayu

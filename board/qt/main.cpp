@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     // A cue is heard as its tick runs, which is when the face shows it.
     const sorayu::CueWatch cues(machine,
                                 [&sound](const sorayu::TimedCue& c) { sound.play(c.cue); });
-    sorayu::addMuteAction(window, *window.faceMenu(), sound);
+    sorayu::addMuteAction(*window.faceMenu(), sound);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = window.frameGeometry();

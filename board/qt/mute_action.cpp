@@ -1,22 +1,20 @@
 #include "board/qt/mute_action.h"
 
 #include <QAction>
-#include <QWidget>
 
 #include "board/qt/face_menu.h"
 #include "board/qt/sound_player.h"
 
 namespace sorayu {
 
-QAction* addMuteAction(QWidget& window, FaceMenu& menu, SoundPlayer& sound) {
-    auto* mute = new QAction(QStringLiteral("&Mute"), &window);
+QAction* addMuteAction(FaceMenu& menu, SoundPlayer& sound) {
+    auto* mute = new QAction(QStringLiteral("&Mute"), &menu);
     mute->setCheckable(true);
     mute->setChecked(sound.muted());
     mute->setShortcut(QKeySequence(Qt::Key_M));
     // The key works wherever the focus is in the window, the buttons included.
     mute->setShortcutContext(Qt::WindowShortcut);
-    window.addAction(mute);
-    QObject::connect(mute, &QAction::toggled, &window,
+    QObject::connect(mute, &QAction::toggled, &menu,
                      [&sound](bool muted) { sound.setMuted(muted); });
     menu.add(mute);
     return mute;

@@ -35,19 +35,12 @@ std::vector<Mixer::Samples> loadSounds() {
 
 }  // namespace
 
-SoundOutput::SoundOutput(bool muted) : muted_(muted) {}
+SoundOutput::SoundOutput(bool muted) : mixer_(loadSounds()), muted_(muted) {
+    if (!muted_) open();
+}
 
 SoundOutput::~SoundOutput() {
     close();
-}
-
-void SoundOutput::begin() {
-    mixer_.emplace(loadSounds());
-    pumpTimer_ = new QTimer(this);
-    pumpTimer_->setTimerType(Qt::PreciseTimer);
-    pumpTimer_->setInterval(kPumpMs);
-    QObject::connect(pumpTimer_, &QTimer::timeout, this, [this] { pump(); });
-    if (!muted_) open();
 }
 
 void SoundOutput::open() {
@@ -90,7 +83,7 @@ void SoundOutput::open() {
 }
 
 void SoundOutput::close() {
-    if (pumpTimer_ != nullptr) pumpTimer_->stop();
+    nextFeed_.reset();
     out_ = nullptr;
     if (sink_) {
         sink_->disconnect(this);
@@ -100,38 +93,38 @@ void SoundOutput::close() {
 }
 
 void SoundOutput::play(Cue cue) {
-    if (muted_ || !mixer_) return;
+    if (muted_) return;
     if (!sink_ && (!sinceOpenTried_.isValid() || sinceOpenTried_.hasExpired(kRetryMs))) open();
     if (!sink_) return;
-    mixer_->start(indexOf(cue));
-    pump();
-    pumpTimer_->start();
+    mixer_.start(indexOf(cue));
+    write();
 }
 
 void SoundOutput::setMuted(bool muted) {
     muted_ = muted;
-    if (!mixer_) return;
     if (muted) {
-        mixer_->stopAll();
+        mixer_.stopAll();
         close();  // the device is let go while nothing may sound
     } else if (!sink_) {
         open();
     }
 }
 
-// Keeps the device's buffer full while a voice plays, then lets it run dry:
-// silence costs no writes.
-void SoundOutput::pump() {
-    if (!sink_ || out_ == nullptr) return;
-    if (!mixer_->playing()) {
-        pumpTimer_->stop();
-        return;
-    }
+void SoundOutput::feed() {
+    if (nextFeed_ && Clock::now() >= *nextFeed_) write();
+}
+
+// Fills the device's buffer while a voice plays, then lets it run dry: silence
+// costs no writes and no wake-ups.
+void SoundOutput::write() {
+    nextFeed_.reset();
+    if (!sink_ || out_ == nullptr || !mixer_.playing()) return;
+    nextFeed_ = Clock::now() + std::chrono::milliseconds(kFeedMs);
     const qsizetype samples = sink_->bytesFree() / kBytesPerSample;
     if (samples <= 0) return;
-    std::vector<std::int16_t> block(static_cast<std::size_t>(samples));
-    mixer_->mix(block);
-    out_->write(reinterpret_cast<const char*>(block.data()), samples * kBytesPerSample);
+    block_.resize(static_cast<std::size_t>(samples));
+    mixer_.mix(block_);
+    out_->write(reinterpret_cast<const char*>(block_.data()), samples * kBytesPerSample);
 }
 
 }  // namespace sorayu

@@ -1,13 +1,14 @@
 #pragma once
-// The sound thread's side of the player: the mixer, the audio device and the pump
-// that keeps the device's short buffer full while anything sounds.
+// The sound thread's side of the player: the mixer, and the audio device kept fed
+// while anything sounds.
 
 #include <QAudioSink>
 #include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "cues/cue.h"
 #include "cues/mixer.h"
@@ -21,31 +22,38 @@ class SoundOutput final : public QObject {
     // The sounds' own rate: the sound server converts to the device's.
     static constexpr int kRateHz = 24000;
     // The device's buffer, and so the latency of a cue: a cue waits behind what is
-    // queued. Refilled every kPumpMs; a machine too busy to keep up is heard as a gap.
+    // queued. Refilled every kFeedMs while anything sounds; a machine too busy to
+    // keep up is heard as a gap.
     static constexpr int kBufferMs = 30;
-    static constexpr int kPumpMs = 10;
+    static constexpr int kFeedMs = 15;
     // A device that failed is not asked again sooner than this.
     static constexpr int kRetryMs = 2000;
 
+    using Clock = std::chrono::steady_clock;
+
+    // Made, used and ended on the sound thread.
     explicit SoundOutput(bool muted);
     ~SoundOutput() override;
 
-    // On the sound thread, once it runs.
-    void begin();
     void play(Cue cue);
     void setMuted(bool muted);
+    // Tops up the device's buffer if that is due; nothing once all is quiet.
+    void feed();
+    // When feed() is next due; none while nothing sounds.
+    std::optional<Clock::time_point> nextFeed() const { return nextFeed_; }
 
   private:
     void open();
     void close();
-    void pump();
+    void write();
 
-    std::optional<Mixer> mixer_;
+    Mixer mixer_;
     bool muted_;
     QMediaDevices* devices_ = nullptr;
     std::unique_ptr<QAudioSink> sink_;
     QIODevice* out_ = nullptr;  // owned by sink_
-    QTimer* pumpTimer_ = nullptr;
+    std::optional<Clock::time_point> nextFeed_;
+    std::vector<std::int16_t> block_;  // one write's samples, kept to spare an allocation
     QElapsedTimer sinceOpenTried_;
 };
 

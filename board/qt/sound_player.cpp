@@ -1,9 +1,15 @@
 #include "board/qt/sound_player.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QMetaObject>
+#include <QThread>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 #include "board/qt/sound_output.h"
+#include "cues/mixer.h"
 
 namespace sorayu {
 
@@ -13,37 +19,103 @@ namespace {
 constexpr int kShutdownWaitMs = 500;
 }  // namespace
 
+struct SoundPlayer::Requests {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<Cue> cues;
+    std::optional<bool> muted;  // the latest mute asked for, if not yet applied
+    bool quit = false;
+};
+
+namespace {
+
+// The sound thread runs a loop of its own rather than Qt's event loop: it wakes for
+// a request or when the device's buffer wants more, and at no other time. Qt's
+// audio sink arms a 20 ms timer that has nothing to do while it is fed by writes;
+// with no event loop to run it, a quiet machine costs no wake-ups at all. Qt's own
+// queued signals to this thread (the device failed, the devices changed) are
+// delivered at each wake.
+class SoundThread final : public QThread {
+  public:
+    SoundThread(std::shared_ptr<SoundPlayer::Requests> requests, bool startMuted)
+        : requests_(std::move(requests)), startMuted_(startMuted) {
+        setObjectName(QStringLiteral("sound"));
+    }
+
+  private:
+    void run() override {
+        SoundOutput out(startMuted_);
+        std::vector<Cue> cues;
+        for (;;) {
+            std::optional<bool> muted;
+            {
+                std::unique_lock lock(requests_->lock);
+                const auto asked = [this] {
+                    return requests_->quit || !requests_->cues.empty() || requests_->muted;
+                };
+                if (const auto due = out.nextFeed())
+                    requests_->changed.wait_until(lock, *due, asked);
+                else
+                    requests_->changed.wait(lock, asked);
+                if (requests_->quit) return;
+                cues.swap(requests_->cues);
+                muted.swap(requests_->muted);
+            }
+            QCoreApplication::sendPostedEvents();
+            if (muted) out.setMuted(*muted);
+            for (const Cue c : cues)
+                out.play(c);
+            cues.clear();
+            out.feed();
+        }
+    }
+
+    std::shared_ptr<SoundPlayer::Requests> requests_;
+    bool startMuted_;
+};
+
+}  // namespace
+
 SoundPlayer::SoundPlayer(bool muted)
-    : thread_(new QThread), output_(new SoundOutput(muted)), muted_(muted) {
-    thread_->setObjectName(QStringLiteral("sound"));
-    output_->moveToThread(thread_);
-    QObject::connect(thread_, &QThread::started, output_, [o = output_] { o->begin(); });
-    QObject::connect(thread_, &QThread::finished, output_, &QObject::deleteLater);
+    : requests_(std::make_shared<Requests>()),
+      thread_(new SoundThread(requests_, muted)),
+      muted_(muted) {
     thread_->start();
 }
 
 SoundPlayer::~SoundPlayer() {
-    thread_->quit();
-    if (thread_->wait(QDeadlineTimer(kShutdownWaitMs))) {
-        delete thread_;
+    {
+        const std::lock_guard lock(requests_->lock);
+        requests_->quit = true;
     }
-    // Otherwise the thread and its output are left to the end of the process.
-}
-
-template <class F>
-void SoundPlayer::post(F&& f) {
-    QMetaObject::invokeMethod(output_, std::forward<F>(f), Qt::QueuedConnection);
+    requests_->changed.notify_one();
+    if (thread_->wait(QDeadlineTimer(kShutdownWaitMs))) delete thread_;
+    // Otherwise the thread is left to the end of the process; it holds its own share
+    // of the requests.
 }
 
 void SoundPlayer::play(Cue cue) {
     if (muted_) return;
-    post([o = output_, cue] { o->play(cue); });
+    {
+        const std::lock_guard lock(requests_->lock);
+        // A thread held up by a slow server finds no more cues waiting than can sound.
+        auto& cues = requests_->cues;
+        if (cues.size() == Mixer::kMaxVoices) cues.erase(cues.begin());
+        cues.push_back(cue);
+    }
+    requests_->changed.notify_one();
 }
 
 void SoundPlayer::setMuted(bool muted) {
     if (muted == muted_) return;
     muted_ = muted;
-    post([o = output_, muted] { o->setMuted(muted); });
+    {
+        const std::lock_guard lock(requests_->lock);
+        requests_->muted = muted;
+        // A cue asked before the mute is not heard after it.
+        if (muted) requests_->cues.clear();
+    }
+    requests_->changed.notify_one();
 }
 
 }  // namespace sorayu

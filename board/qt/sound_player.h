@@ -1,17 +1,16 @@
 #pragma once
 // Plays the machine's cues through Qt Multimedia on a thread of its own. The window
-// only posts a cue and goes on: opening the device, a sound server that is slow or
+// only queues a cue and goes on: opening the device, a sound server that is slow or
 // gone, and feeding the device all happen on that thread, so sound can never hold
 // up play or painting.
 
-#include <QThread>
 #include <memory>
 
 #include "cues/cue.h"
 
-namespace sorayu {
+class QThread;
 
-class SoundOutput;
+namespace sorayu {
 
 class SoundPlayer {
   public:
@@ -27,12 +26,12 @@ class SoundPlayer {
     void setMuted(bool muted);
     bool muted() const { return muted_; }
 
-  private:
-    template <class F>
-    void post(F&& f);
+    // What the window asked and the sound thread has not yet done.
+    struct Requests;
 
+  private:
+    std::shared_ptr<Requests> requests_;  // shared with the thread, which may outlive us
     QThread* thread_;
-    SoundOutput* output_;  // lives on thread_
     bool muted_;
 };
 

@@ -12,7 +12,17 @@
 # Memory is compared at the design size, so the window's own backing store is the
 # same in both samples; SOAK_MEMORY_CHECK=0 leaves it out (sanitizer builds, which
 # hold freed memory back on purpose). Needs Xvfb, xdotool, xwininfo.
+#
+# The program runs with glibc's allocator told to give freed memory back: one
+# arena, large blocks always mapped on their own, the heap's top trimmed early.
+# By default each painting and sound thread keeps an arena of its own, and the
+# threshold for mapping large blocks rises after the first is freed, so images
+# freed after a resize stay resident: a heap that stays flat from minute one
+# (as heaptrack shows it) still read as megabytes of growth in minute two. With
+# the allocator returning what is freed, resident memory follows live memory,
+# and a leak stands out.
 set -euo pipefail
+export GLIBC_TUNABLES=${GLIBC_TUNABLES:-glibc.malloc.arena_max=1:glibc.malloc.mmap_threshold=131072:glibc.malloc.trim_threshold=131072}
 
 minutes=${1:-30}
 sorayu=${2:-build/release/bin/sorayu}

@@ -9,12 +9,15 @@
 #include <QKeyEvent>
 #include <QLCDNumber>
 #include <QLabel>
+#include <QTest>
 #include <memory>
 
 #include "board/qt/board_window.h"
 #include "board/qt/counter_window.h"
+#include "board/qt/mute_action.h"
 #include "board/qt/picture_store.h"
 #include "board/qt/slump_graph.h"
+#include "board/qt/sound_player.h"
 #include "counter/counter_text.h"
 #include "counter/data_counter.h"
 #include "stages.h"
@@ -107,6 +110,31 @@ TEST(CounterWindow, HasItsTitleAndIconAndClosesWithEscOrItsToggle) {
     EXPECT_FALSE(w->isVisible());
     // The face is still there: the counter closes alone.
     EXPECT_TRUE(s.window.isVisible());
+}
+
+// The face's keys reach whichever of the two windows is active, and run once there:
+// M mutes and unmutes (twice gives back the start), D closes the counter. Starting
+// muted opens no audio device.
+TEST(CounterWindow, TheFacesKeysWorkInEitherWindow) {
+    for (const bool inCounter : {false, true}) {
+        SCOPED_TRACE(inCounter ? "the counter active" : "the face active");
+        StagedCounter s;
+        SoundPlayer sound(true);
+        addMuteAction(*s.window.faceMenu(), sound);
+        CounterWindow* counter = s.window.counterWindow();
+        QWidget* active = inCounter ? static_cast<QWidget*>(counter) : &s.window;
+        active->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(active));
+
+        QTest::keyClick(active, Qt::Key_M);
+        EXPECT_FALSE(sound.muted()) << "M did not reach the active window";
+        QTest::keyClick(active, Qt::Key_M);
+        EXPECT_TRUE(sound.muted()) << "the second M did not mute again";
+        ASSERT_TRUE(counter->isVisible());
+        QTest::keyClick(active, Qt::Key_D);
+        EXPECT_FALSE(counter->isVisible()) << "D did not close the counter";
+        EXPECT_TRUE(s.window.isVisible());
+    }
 }
 
 // While closed the counter redraws nothing; opened, it shows every change since.

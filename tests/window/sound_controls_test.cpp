@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QTest>
 #include <QWidget>
 
 #include "board/qt/command_line.h"
@@ -20,7 +21,7 @@ TEST(SoundControls, MuteIsOneActionForTheKeyMAndTheFacesMenu) {
     auto* face = new QWidget(&window);
     SoundPlayer sound(true);
     FaceMenu menu(face);
-    QAction* mute = addMuteAction(window, menu, sound);
+    QAction* mute = addMuteAction(menu, sound);
 
     EXPECT_EQ(mute->shortcut(), QKeySequence(Qt::Key_M));
     EXPECT_EQ(mute->shortcutContext(), Qt::WindowShortcut);
@@ -37,6 +38,32 @@ TEST(SoundControls, MuteIsOneActionForTheKeyMAndTheFacesMenu) {
     EXPECT_FALSE(mute->isChecked());
     mute->trigger();
     EXPECT_TRUE(sound.muted());
+}
+
+// A window that shares the face's keys takes every item's key, whether the item
+// came before it or after; the key runs the one action once.
+TEST(SoundControls, AWindowSharingTheFacesKeysTakesItemsBeforeAndAfterIt) {
+    for (const bool sharedFirst : {false, true}) {
+        SCOPED_TRACE(sharedFirst ? "shared before the item" : "shared after the item");
+        QWidget face;
+        QWidget other;
+        SoundPlayer sound(true);
+        FaceMenu menu(&face);
+        if (sharedFirst) menu.shareKeysWith(&other);
+        addMuteAction(menu, sound);
+        if (!sharedFirst) menu.shareKeysWith(&other);
+        face.show();
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+
+        QTest::keyClick(&other, Qt::Key_M);
+        EXPECT_FALSE(sound.muted()) << "M did not reach the sharing window";
+        face.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&face));
+        QTest::keyClick(&face, Qt::Key_M);
+        EXPECT_TRUE(sound.muted()) << "M in the face's window did not toggle back";
+    }
 }
 
 struct ArgsCase {

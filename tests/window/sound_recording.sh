@@ -20,10 +20,29 @@ segments="python3 $here/sound_segments.py"
 
 recorded_ms() { echo $(($(stat -c %s "$1") / 48)); }
 
+# How often the program's sound thread has slept and woken so far.
+sound_thread_wakes() {
+    local t
+    for t in /proc/"$xw_pid"/task/*; do
+        [ "$(cat "$t/comm")" = sound ] || continue
+        awk '$1 == "voluntary_ctxt_switches:" {print $2}' "$t/status"
+        return
+    done
+    xw_fail "no thread named sound in the program"
+}
+
 # --- sound on: the first spin's cues where the list puts them
 pa_record "$xw_work/on.raw"
 xw_start "$(realpath "$sorayu")"
 xw_wait_painted
+# Before Start nothing sounds, so the sound thread, with its device open, sleeps.
+# Two seconds of recording is the clock; a thread that polled its device would
+# wake about a hundred times in them.
+quiet_from_ms=$(recorded_ms "$xw_work/on.raw") quiet_wakes=$(sound_thread_wakes)
+two_seconds_recorded() { [ "$(recorded_ms "$xw_work/on.raw")" -ge $((quiet_from_ms + 2000)) ]; }
+xw_until "two seconds recorded before Start" two_seconds_recorded
+woke=$(($(sound_thread_wakes) - quiet_wakes))
+[ "$woke" -le 4 ] || xw_fail "the sound thread woke $woke times in two quiet seconds"
 [ -z "$($segments "$xw_work/on.raw")" ] || xw_fail "sound before Start: $($segments "$xw_work/on.raw")"
 xw_click start
 first_spin_heard() {

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Sound never holds up play: with no sound server at all, and with a server that
-# goes away while the machine plays, the window opens, its reels move spin after
-# spin, and End exits 0 at once, leaving nothing running.
+# stops answering and then goes away while the machine plays, the window opens, its
+# reels move spin after spin, and End exits 0 at once, leaving nothing running.
 set -euo pipefail
 
 sorayu=${1:?usage: sound_without_server.sh path/to/sorayu}
@@ -34,8 +34,19 @@ reels_keep_moving "no sound server"
 xw_click end
 xw_expect_exit0 "End without a sound server"
 
-# --- a server that goes away during play
+# --- a server that stops answering during play, still silent at End
 pa_start
+xw_start "$(realpath "$sorayu")"
+xw_wait_painted
+xw_click start
+reels_keep_moving "sound server up"
+kill -STOP "$pa_pid"
+reels_keep_moving "sound server not answering"
+xw_click end
+xw_expect_exit0 "End while the sound server does not answer"
+kill -CONT "$pa_pid"
+
+# --- a server that goes away during play
 xw_start "$(realpath "$sorayu")"
 xw_wait_painted
 xw_click start
