@@ -4,7 +4,9 @@
 //    the rects of the elements marked dirty, where each was and where it is, and
 //    repaints that region at once.
 // 2. paintEvent() cuts the region into a few rectangles, each painted under its
-//    own rectangular clip.
+//    own rectangular clip. A rectangle that is just where a caption repaints (a
+//    title blinking where it stands) is copied from the pixels kept for the
+//    scene it shows (kept_parts.cpp), painted by steps 3 to 5 the first time.
 // 3. In each rectangle, the opaque element covering most of it (opaqueCover)
 //    hides all below it: there, painting starts with that element.
 // 4. Otherwise the button-face colour, then the background, copied from the one
@@ -21,6 +23,7 @@
 
 #include "board/qt/board_widget.h"
 
+#include <QImage>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -47,12 +50,22 @@ QRect repaintRect(const QRectF& r) {
     return r.toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
-// The ratio of the device really painted on: a grab or render() redirects the
-// painter away from the widget, whose own ratio may differ.
-qreal targetRatio(QPainter& p) {
+// The device really painted on: a grab or render() redirects the painter away
+// from the widget, whose own ratio and format may differ.
+const QPaintDevice& target(QPainter& p) {
     const QPaintEngine* engine = p.paintEngine();
     const QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
-    return device != nullptr ? device->devicePixelRatioF() : p.device()->devicePixelRatioF();
+    return device != nullptr ? *device : *p.device();
+}
+
+qreal targetRatio(QPainter& p) {
+    return target(p).devicePixelRatioF();
+}
+
+QImage::Format targetFormat(QPainter& p) {
+    const QPaintDevice& device = target(p);
+    return device.devType() == QInternal::Image ? static_cast<const QImage&>(device).format()
+                                                : QImage::Format_RGB32;
 }
 
 // The whole logical pixels inside what an element paints, when they lie on whole
@@ -209,10 +222,7 @@ bool BoardWidget::isCaptionPart(const QRect& r) const {
 }
 
 void BoardWidget::paintKeptPart(QPainter& p, const QRect& r, qreal ratio) {
-    const QPaintDevice* device = p.paintEngine()->paintDevice();
-    const QImage::Format format = device->devType() == QInternal::Image
-                                      ? static_cast<const QImage*>(device)->format()
-                                      : QImage::Format_RGB32;
+    const QImage::Format format = targetFormat(p);
     PartScene scene{r, ratio, format, size(), board_.background(), {}};
     for (ElementId id : BoardView::paintOrder())
         if (r.intersects(paintRects_[id.index]))
