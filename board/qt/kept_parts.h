@@ -39,7 +39,7 @@ class KeptParts {
     const QImage& keep(PartScene scene, QImage pixels);
 
   private:
-    // Seven titles in two colours, the "S" beneath the lights and a few more.
+    // Seven titles in two colours each, and room for the counters that change.
     static constexpr std::size_t kMaxKept = 32;
     std::list<std::pair<PartScene, QImage>> kept_;  // most recently used first
 };
