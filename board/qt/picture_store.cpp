@@ -154,8 +154,7 @@ PictureStore::PictureStore(const QString& root, qreal ratio) : ratio_(ratio > 0.
             for (std::size_t i = 0; i < kAssetPaths.size(); ++i) {
                 const AssetId a{static_cast<std::uint8_t>(i)};
                 if (stopReading_.load(std::memory_order_relaxed)) return;
-                if (!isScene(a) && isLate(a) == late)
-                    images_[i] = read(root, a);
+                if (!isScene(a) && isLate(a) == late) images_[i] = read(root, a);
             }
         };
         readAll(false);
