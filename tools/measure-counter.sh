@@ -20,7 +20,7 @@ rounds=${3:-2}
 stage=$build/bin/sorayu-stage
 [ -x "$stage" ] || { echo "measure-counter: $stage not built" >&2; exit 1; }
 xw_scale=${QT_SCALE_FACTOR:-1}
-xw_start_xvfb "$((1600 * xw_scale))x$((1024 * xw_scale))"
+xw_start_xvfb "$(xw_px 1600)x$(xw_px 1024)"
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }  # utime + stime
 now_ms() { echo $(($(date +%s%N) / 1000000)); }

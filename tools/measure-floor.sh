@@ -21,7 +21,7 @@ bare=$(xw_bin_dir "${1:-}")/sorayu-bare-window
 [ -x "$bare" ] || { echo "measure-floor: $bare not built" >&2; exit 1; }
 
 xw_scale=${QT_SCALE_FACTOR:-1}
-xw_start_xvfb "$((1280 * xw_scale))x$((1024 * xw_scale))"
+xw_start_xvfb "$(xw_px 1280)x$(xw_px 1024)"
 
 xw_spawn "$bare" --repaint-every "$step_ms"
 xw_wait_window 'Sorayu bare window'

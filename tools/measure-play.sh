@@ -38,7 +38,7 @@ done
 
 # The buttons are drawn at the program's scale; the screen grows with it.
 xw_scale=${QT_SCALE_FACTOR:-1}
-xw_start_xvfb "$((1280 * xw_scale))x$((1024 * xw_scale))"
+xw_start_xvfb "$(xw_px 1280)x$(xw_px 1024)"
 work=$xw_work
 # xw_cleanup, run at exit, ends the program in $xw_pid and the server.
 

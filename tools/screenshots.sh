@@ -23,21 +23,21 @@ play_before_shot_s=${PLAY_S:-14}
 scale=${QT_SCALE_FACTOR:-1}
 suffix=
 [ "$scale" = 1 ] || suffix="@${scale}x"
-px() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }'; }  # logical to device
-# Larger shots keep their full colours up to this size; beyond it they are reduced.
-max_png_kb=$(px "$(px 400)")
 
 for exe in "$stage" "$sorayu"; do
     [ -x "$exe" ] || { echo "screenshots: $exe not built" >&2; exit 1; }
 done
 
-# A private X server at 96 dpi, so the face is drawn at one pixel per 15 twips.
+# A private X server at 96 dpi, so the face is drawn at one pixel per 15 twips,
+# wide enough for the data counter beside the face.
 xw_name=screenshots
 # shellcheck source=tests/support/xvfb-helpers.sh
 . "$(dirname "$0")/../tests/support/xvfb-helpers.sh"
 xw_init "$@"
-xw_scale=${QT_SCALE_FACTOR:-1}
-xw_start_xvfb "$(px 1024)x$(px 768)" -dpi 96
+xw_scale=$scale
+xw_start_xvfb "$(xw_px 1600)x$(xw_px 1024)" -dpi 96
+# Larger shots keep their full colours up to this size; beyond it they are reduced.
+max_png_kb=$(xw_px "$(xw_px 400)")
 work=$xw_work
 # xw_cleanup, run at exit, ends the program in $xw_pid and the server.
 
@@ -80,7 +80,7 @@ xw_end_program
 xw_start "$sorayu"
 xw_wait_painted
 xw_click start
-xdotool mousemove $((xw_x + (xw_client_w + 31) * xw_scale)) $((xw_y + 600 * xw_scale)) # the cursor off the face
+xdotool mousemove $((xw_x + $(xw_px $((xw_client_w + 31))))) $((xw_y + $(xw_px 600))) # the cursor off the face
 sleep "$play_before_shot_s"
 shoot "$xw_win" "$out/screenshot$suffix.png"
 xw_end_program

@@ -68,15 +68,21 @@ int main(int argc, char** argv) {
     sorayu::PictureStore pictures;
     sorayu::BoardWindow window(machine, pictures, QUrl(), {});
     window.attachCounter(counter);
+    // The face centred on the screen; with the counter open, the two side by side
+    // centred together, so the counter is not pushed off the screen's edge.
+    constexpr int kCounterGap = 8;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window.move(frame.topLeft());
+        QRect shown = window.frameGeometry();
+        if (openCounter)
+            shown.setWidth(shown.width() + kCounterGap +
+                           window.counterWindow()->frameGeometry().width());
+        shown.moveCenter(screen->availableGeometry().center());
+        window.move(shown.topLeft());
     }
     window.show();
     if (openCounter) {
         window.toggleCounter();
-        window.counterWindow()->move(window.frameGeometry().topRight() + QPoint(8, 0));
+        window.counterWindow()->move(window.frameGeometry().topRight() + QPoint(kCounterGap, 0));
     }
     if (play) window.button(sorayu::el::Start)->click();
     const int rc = QApplication::exec();

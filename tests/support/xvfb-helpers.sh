@@ -174,11 +174,17 @@ xw_box() { # start | end | hp | reels: left top width height in design pixels
     esac
 }
 
+# A length in logical pixels in device pixels at $xw_scale, rounded: the shell's
+# own arithmetic is whole numbers only, and a scale may be 1.5.
+xw_px() { # logical
+    awk -v v="$1" -v s="$xw_scale" 'BEGIN { printf "%d", v * s + 0.5 }'
+}
+
 # Clicks the middle of a button, where it is drawn at $xw_scale.
 xw_click() { # start | end | hp
     local l t w h
     read -r l t w h <<<"$(xw_box "$1")"
-    xdotool mousemove "$((xw_x + (l + w / 2) * xw_scale))" "$((xw_y + (t + h / 2) * xw_scale))" click 1
+    xdotool mousemove "$((xw_x + $(xw_px $((l + w / 2)))))" "$((xw_y + $(xw_px $((t + h / 2)))))" click 1
 }
 
 # Saves a piece of the client area (x y w h in window pixels) as $xw_work/NAME.png.
@@ -188,7 +194,7 @@ xw_shot() { # name x y w h
 xw_shot_box() { # name box: where it is drawn at $xw_scale
     local l t w h
     read -r l t w h <<<"$(xw_box "$2")"
-    xw_shot "$1" $((l * xw_scale)) $((t * xw_scale)) $((w * xw_scale)) $((h * xw_scale))
+    xw_shot "$1" "$(xw_px "$l")" "$(xw_px "$t")" "$(xw_px "$w")" "$(xw_px "$h")"
 }
 
 # How many pixels of two shots differ.
