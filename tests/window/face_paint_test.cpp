@@ -226,6 +226,28 @@ QImage onScreen(BoardWindow& w) {
         QImage::Format_RGB32);
 }
 
+// What the window shows once it shows `expected`, or at the ceiling, which only
+// catches a hang: the window system may show a repaint a frame later, and a stale
+// rect never heals.
+QImage shownOnceSettled(BoardWindow& w, const QImage& expected) {
+    QImage shown;
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        shown = onScreen(w);
+    } while (shown != expected && waited.elapsed() < 60'000);
+    return shown;
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) ++n;
+    return n;
+}
+
 // Guards the partial repaint: a moved element must be repainted where it was
 // as well as where it is, or the old picture stays on screen.
 TEST_F(WindowTest, PartialRepaintsLeaveTheSameFaceAsAFullPaint) {
@@ -243,20 +265,10 @@ TEST_F(WindowTest, PartialRepaintsLeaveTheSameFaceAsAFullPaint) {
         refreshOnScreen(*window, counter);
     }
 
-    // The window system may show a repaint a frame later; a stale rect never heals.
     const QImage full = render();
-    QImage shown;
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        shown = onScreen(*window);
-    } while (shown != full && waited.elapsed() < 60'000);  // a ceiling for a hang only
+    const QImage shown = shownOnceSettled(*window, full);
     ASSERT_EQ(shown.size(), full.size());
-    int differing = 0;
-    for (int y = 0; y < full.height(); ++y)
-        for (int x = 0; x < full.width(); ++x)
-            if (shown.pixel(x, y) != full.pixel(x, y)) ++differing;
+    const int differing = differingPixels(shown, full);
     EXPECT_EQ(differing, 0);
     if (differing != 0) {
         saveGrab(shown, "partial_on_screen");
@@ -273,14 +285,6 @@ QImage faceAtRatio(BoardWindow& w, qreal ratio, const QRegion& region = {}, QIma
     // render() puts the region's bounding rect at the offset given.
     w.face()->render(&img, region.boundingRect().topLeft(), region);
     return img;
-}
-
-int differingPixels(const QImage& a, const QImage& b) {
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) ++n;
-    return n;
 }
 
 // At two device pixels per logical pixel a region of many scattered rects (the
@@ -453,14 +457,7 @@ TEST_F(WindowTest, EveryChangeShownInPartsLeavesWhatAWholePaintGives) {
         change.apply();
         refreshOnScreen(*window, counter);  // painted only where the change was
         const QImage whole = render();      // everything painted again, from the model
-        // The window system may show a repaint a frame later; a stale rect never heals.
-        QImage shown;
-        QElapsedTimer waited;
-        waited.start();
-        do {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            shown = onScreen(*window);
-        } while (shown != whole && waited.elapsed() < 60'000);  // a ceiling for a hang only
+        const QImage shown = shownOnceSettled(*window, whole);
         ASSERT_EQ(shown.size(), whole.size());
         const int differing = differingPixels(shown, whole);
         EXPECT_EQ(differing, 0) << "after " << change.name;
