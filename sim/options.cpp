@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <limits>
 
 namespace sorayu::sim {
 
@@ -40,6 +41,13 @@ std::optional<std::uint64_t> wholeNumber(std::string_view text) {
     const auto [ptr, ec] = std::from_chars(text.data(), end, v);
     if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
     return v;
+}
+
+// The one way a number option refuses what it was given.
+std::string wantsWholeNumber(std::string_view option, std::uint64_t from, std::uint64_t to,
+                             std::string_view value) {
+    return std::string(option) + " wants a whole number from " + std::to_string(from) + " to " +
+           std::to_string(to) + ", not '" + std::string(value) + "'";
 }
 
 }  // namespace
@@ -92,29 +100,27 @@ Parsed parseArgs(std::span<const std::string_view> args) {
                             std::to_string(kMaxSpins) + " spins (days of play for one core)");
             }
             if (!n || *n == 0) {
-                return fail("--spins wants a whole number from 1 to " + std::to_string(kMaxSpins) +
-                            ", not '" + std::string(value) + "'");
+                return fail(wantsWholeNumber(arg, 1, kMaxSpins, value));
             }
             p.options.spins = *n;
         } else if (arg == "--seed") {
             const auto s = wholeNumber(value);
             if (!s) {
-                return fail("--seed wants a whole number from 0 to 18446744073709551615, not '" +
-                            std::string(value) + "'");
+                return fail(
+                    wantsWholeNumber(arg, 0, std::numeric_limits<std::uint64_t>::max(), value));
             }
             p.options.seed = *s;
         } else if (arg == "--jobs") {
             const auto j = wholeNumber(value);
             if (!j || *j == 0 || *j > kMaxJobs) {
-                return fail("--jobs wants a whole number from 1 to " + std::to_string(kMaxJobs) +
-                            ", not '" + std::string(value) + "'");
+                return fail(wantsWholeNumber(arg, 1, kMaxJobs, value));
             }
             p.options.jobs = static_cast<unsigned>(*j);
         } else if (arg == "--shard") {
             const auto index = wholeNumber(value);
             if (!index) {
-                return fail("--shard wants a whole number from 0 to 18446744073709551615, not '" +
-                            std::string(value) + "'");
+                return fail(
+                    wantsWholeNumber(arg, 0, std::numeric_limits<std::uint64_t>::max(), value));
             }
             p.options.shard = *index;
         } else if (arg == "--trace") {
