@@ -104,6 +104,9 @@ int main(int argc, char** argv) {
     ReelBoxes window;
     window.setWindowTitle(QStringLiteral("Sorayu bare window"));
     window.resize(709, 666);
+    // As the game's face: every pixel of a repaint is painted, so Qt need not
+    // clear the boxes first. The plain window stays as Qt makes it.
+    if (repaintMs > 0) window.setAttribute(Qt::WA_OpaquePaintEvent);
     window.show();
     QTimer timer;
     if (repaintMs > 0) {
