@@ -79,6 +79,15 @@ QRect coveredWhole(const QRectF& painted, qreal ratio) {
     return inner.isValid() && onDevicePixels(QRectF(inner), ratio) ? inner : QRect();
 }
 
+// The union of two rects of one row that touch or overlap, a rect itself (a
+// picture moved sideways: the parade); otherwise an empty rect.
+QRect rowUnion(const QRect& a, const QRect& b) {
+    const bool joined = !a.isEmpty() && !b.isEmpty() && a.top() == b.top() &&
+                        a.bottom() == b.bottom() && a.left() <= b.right() + 1 &&
+                        b.left() <= a.right() + 1;
+    return joined ? a.united(b) : QRect();
+}
+
 // The region's rects joined again where QRegion cut one dirty rect into bands
 // only because another rect beside it starts or ends there: a rect directly on
 // top of one with the same sides. Fewer parts, each still inside the region.
@@ -178,9 +187,16 @@ void BoardWidget::refresh(BoardView& board) {
             if (!board.dirty().test(id.index)) continue;
             QRectF& last = lastRects_[id.index];
             const QRectF now = paintedRect(id);
-            if (!last.isEmpty()) region += repaintRect(last);
-            if (!now.isEmpty() && now != last) region += repaintRect(now);
+            const QRect was = last.isEmpty() ? QRect() : repaintRect(last);
+            const QRect is = now.isEmpty() || now == last ? QRect() : repaintRect(now);
             last = now;
+            // One rect for QRegion to fold in rather than two: the same pixels.
+            if (const QRect both = rowUnion(was, is); !both.isEmpty()) {
+                region += both;
+            } else {
+                if (!was.isEmpty()) region += was;
+                if (!is.isEmpty()) region += is;
+            }
         }
         if (!region.isEmpty()) repaint(region);
     }
