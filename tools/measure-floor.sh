@@ -1,9 +1,14 @@
 #!/bin/bash
 # The floor under the game's CPU share: the bare Qt window repainting the three
-# reels' boxes in flat colours at the reels' 30 ms step, under a private Xvfb,
-# painted on the wake as the game's face is. What it costs is what the toolkit and
-# the X server take for each frame on this machine, before any drawing of the
-# game's own; compare the game's figures (tools/measure-play.sh) against it.
+# reels' boxes at the reels' 30 ms step, under a private Xvfb, painted on the wake
+# as the game's face is. Each step blits a symbol-sized picture into each box, at
+# the screen's pixels and in the format the game keeps its symbols in: the reels'
+# own work, which no drawing of the game's can avoid, so this is the fairer floor
+# than flat fills (which cost less per frame, most at scale 2). What it costs is
+# that and what the toolkit and the X server take for each frame on this machine;
+# compare the game's figures (tools/measure-play.sh) against it. Start-up and
+# memory are compared against the same window without --repaint-every
+# (tools/measure-window.sh), which makes no pictures.
 #
 #   tools/measure-floor.sh [build-dir (build/release)] [seconds] [step-ms]
 #

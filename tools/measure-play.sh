@@ -1,10 +1,10 @@
 #!/bin/bash
 # CPU share of the real window while play keeps staging reaches: sorayu-stage
 # with --play under a private Xvfb, for each stage given (default: floor, playing,
-# parade, super). The stage `floor` is the bare window repainting the three reels'
-# boxes every 30 ms (as tools/measure-floor.sh runs it); when it is measured, every
-# later stage of the round is also given as a ratio to it. The plain program is
-# measured by tools/measure-window.sh.
+# parade, super). The stage `floor` is the bare window blitting a picture into each
+# of the three reels' boxes every 30 ms (as tools/measure-floor.sh runs it, which
+# says why); when it is measured, every later stage of the round is also given as
+# a ratio to it. The plain program is measured by tools/measure-window.sh.
 #
 #   tools/measure-play.sh [build-dir (build/release)] [seconds] [stage...]
 #
