@@ -409,6 +409,21 @@ TEST_F(WindowTest, EveryChangeShownInPartsLeavesWhatAWholePaintGives) {
                  b.setLeft(el::Mei(i), b.element(el::Mei(i)).geo.left - 130 * (i + 1));
              }
          }},
+        // A step shorter than each picture: where it was and where it is overlap.
+        {"the parade came onto the face",
+         [&] {
+             for (int i = 0; i < 6; ++i) {
+                 b.setLeft(el::Gun(i), kGunHomeLeft[i] - 9000);
+                 b.setLeft(el::Mei(i), b.element(el::Mei(i)).geo.left - 9000);
+             }
+         }},
+        {"the parade stepped along the face",
+         [&] {
+             for (int i = 0; i < 6; ++i) {
+                 b.setLeft(el::Gun(i), b.element(el::Gun(i)).geo.left - 130 * (i + 1));
+                 b.setLeft(el::Mei(i), b.element(el::Mei(i)).geo.left - 130 * (i + 1));
+             }
+         }},
         {"the squares and the rainbow shown",
          [&] {
              b.setVisible(el::niji(0), true);
