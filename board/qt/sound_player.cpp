@@ -79,14 +79,17 @@ SoundPlayer::SoundPlayer(bool muted)
 }
 
 SoundPlayer::~SoundPlayer() {
+    if (!stop()) return;  // the thread keeps its own share of the requests
+    delete thread_;
+}
+
+bool SoundPlayer::stop() {
     {
         const std::lock_guard lock(requests_->lock);
         requests_->quit = true;
     }
     requests_->changed.notify_one();
-    if (thread_->wait(QDeadlineTimer(kShutdownWaitMs))) delete thread_;
-    // Otherwise the thread is left to the end of the process; it holds its own share
-    // of the requests.
+    return thread_->wait(QDeadlineTimer(kShutdownWaitMs));
 }
 
 void SoundPlayer::play(Cue cue) {
