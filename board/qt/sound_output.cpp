@@ -13,8 +13,8 @@ namespace sorayu {
 namespace {
 
 constexpr qsizetype kBytesPerSample = 2;
-// A stream is taken again for its sound once what it was given has played, and
-// the server's own latency after that.
+// A stream is taken again once what it was given has played, and the server's own
+// latency after that.
 constexpr auto kDrainMargin = std::chrono::milliseconds(60);
 
 QAudioFormat streamFormat() {
@@ -104,8 +104,8 @@ void SoundOutput::watch(QAudioSink* sink) {
     });
 }
 
-// A stream that has played what it was given takes its sound again; otherwise a
-// new one is opened. With all of them in use, the one nearest its end, or ended
+// A stream that has played what it was given takes the next sound; otherwise a new
+// one is opened. With all of them in use, the one nearest its end, or ended
 // longest ago, makes room.
 SoundOutput::Voice* SoundOutput::idleVoice() {
     const auto now = Clock::now();

@@ -1,7 +1,7 @@
 #pragma once
 // The sound thread's side of the player: each cue's sound handed to the sound
-// server whole, on a stream of its own, so that nothing needs feeding while it
-// plays.
+// server whole, on a stream that plays one sound at a time, so that nothing needs
+// feeding while it plays.
 
 #include <QAudioSink>
 #include <QElapsedTimer>
