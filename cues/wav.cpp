@@ -21,7 +21,7 @@ bool tagAt(std::span<const std::uint8_t> b, std::size_t at, std::string_view tag
 
 }  // namespace
 
-std::optional<Mixer::Samples> wavSamples(std::span<const std::uint8_t> file, std::uint32_t rateHz) {
+std::optional<Samples> wavSamples(std::span<const std::uint8_t> file, std::uint32_t rateHz) {
     if (file.size() < 12 || !tagAt(file, 0, "RIFF") || !tagAt(file, 8, "WAVE")) return std::nullopt;
     bool formatGood = false;
     // Chunks follow one another, each padded to an even length.
@@ -34,7 +34,7 @@ std::optional<Mixer::Samples> wavSamples(std::span<const std::uint8_t> file, std
                          le(file, body + 4, 4) == rateHz && le(file, body + 14, 2) == 16;
         } else if (tagAt(file, at, "data")) {
             if (!formatGood) return std::nullopt;
-            Mixer::Samples s(size / 2);
+            Samples s(size / 2);
             for (std::size_t i = 0; i < s.size(); ++i)
                 s[i] = static_cast<std::int16_t>(le(file, body + 2 * i, 2));
             return s;

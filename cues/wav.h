@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-
-#include "cues/mixer.h"
+#include <vector>
 
 namespace sorayu {
 
+using Samples = std::vector<std::int16_t>;
+
 // The samples of `file`, or nothing if it is not 16-bit mono PCM at `rateHz`.
-std::optional<Mixer::Samples> wavSamples(std::span<const std::uint8_t> file, std::uint32_t rateHz);
+std::optional<Samples> wavSamples(std::span<const std::uint8_t> file, std::uint32_t rateHz);
 
 }  // namespace sorayu

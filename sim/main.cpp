@@ -33,9 +33,9 @@ std::uint64_t seedFromClock() {
     return sorayu::splitmix64(s);
 }
 
+// One line, as a bad usage is everywhere; --help has the rest.
 int badArguments(const std::string& message) {
-    std::fprintf(stderr, "sorayu-sim: %s\n%.*s", message.c_str(), static_cast<int>(usage().size()),
-                 usage().data());
+    std::fprintf(stderr, "sorayu-sim: %s (try sorayu-sim --help)\n", message.c_str());
     return 2;
 }
 

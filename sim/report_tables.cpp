@@ -424,7 +424,7 @@ ReportTable chainsTable(const Tally& t) {
                 proportion(histogramAtOrAbove(t.streaks, 5), chainCount, fiveOrMore.value()),
                 Style::Percent));
     chains.rows.back().theoryText =
-        "(" + fractionText(qf) + ")^4 = " + styled(fiveOrMore.value(), Style::Percent);
+        std::string("(") + fractionText(qf) + ")^4 = " + styled(fiveOrMore.value(), Style::Percent);
     chains.lines.push_back(
         count(chainCount) + " complete chains, longest " +
         (chainCount == 0 ? std::string("-") : count(t.streaks.size() - 1) + " 連"));

@@ -139,5 +139,12 @@ int main(int argc, char** argv) {
         window.move(frame.topLeft());
     }
     window.show();
-    return QApplication::exec();
+    const int rc = QApplication::exec();
+    if (!sound.stop()) {
+        // Ending here spares the audio engine's teardown, which would abort on the
+        // lock the stuck sound thread waits under.
+        std::fflush(nullptr);
+        std::_Exit(rc);
+    }
+    return rc;
 }

@@ -4,7 +4,7 @@
 #include <QAudioFormat>
 #include <QFile>
 #include <QMediaDevices>
-#include <vector>
+#include <algorithm>
 
 #include "cues/wav.h"
 
@@ -13,14 +13,21 @@ namespace sorayu {
 namespace {
 
 constexpr qsizetype kBytesPerSample = 2;
+// A stream is taken again once what it was given has played, and the server's own
+// latency after that.
+constexpr auto kDrainMargin = std::chrono::milliseconds(60);
 
-qsizetype bytesFor(int ms) {
-    return qsizetype{SoundOutput::kRateHz} * ms / 1000 * kBytesPerSample;
+QAudioFormat streamFormat() {
+    QAudioFormat format;
+    format.setSampleRate(SoundOutput::kRateHz);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
 }
 
 // Every cue's sound from the resources; one that will not load stays silent.
-std::vector<Mixer::Samples> loadSounds() {
-    std::vector<Mixer::Samples> sounds(kCueCount);
+std::vector<Samples> loadSounds() {
+    std::vector<Samples> sounds(kCueCount);
     for (std::size_t i = 0; i < kCueCount; ++i) {
         QFile f(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(kCueNames[i])));
         if (!f.open(QIODevice::ReadOnly)) continue;
@@ -35,96 +42,120 @@ std::vector<Mixer::Samples> loadSounds() {
 
 }  // namespace
 
-SoundOutput::SoundOutput(bool muted) : mixer_(loadSounds()), muted_(muted) {
-    if (!muted_) open();
+SoundOutput::SoundOutput(bool muted) : sounds_(loadSounds()), muted_(muted) {
+    voices_.reserve(kMaxVoices);
+    if (!muted_) warmUp();
+}
+
+// Connects to the server and opens a first stream before any cue, so that the
+// first cue is not later than the others.
+void SoundOutput::warmUp() {
+    if (voices_.empty() && deviceReady()) openVoice();
 }
 
 SoundOutput::~SoundOutput() {
-    close();
+    closeAll();
 }
 
-void SoundOutput::open() {
-    sinceOpenTried_.start();
+bool SoundOutput::deviceReady() {
     if (devices_ == nullptr) {
         devices_ = new QMediaDevices(this);
         // A device that comes or goes (a headset pulled out, a server restarted): the
         // next cue opens whatever is the default then.
         QObject::connect(devices_, &QMediaDevices::audioOutputsChanged, this, [this] {
-            close();
-            sinceOpenTried_.invalidate();
+            closeAll();
+            sinceOpenFailed_.invalidate();
         });
     }
+    return !sinceOpenFailed_.isValid() || sinceOpenFailed_.hasExpired(kRetryMs);
+}
+
+SoundOutput::Voice* SoundOutput::openVoice() {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) return;
-    QAudioFormat format;
-    format.setSampleRate(kRateHz);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    sink_ = std::make_unique<QAudioSink>(device, format);
-    // The server starts a stream once its buffer is full, so this is the latency.
-    sink_->setBufferSize(bytesFor(kBufferMs));
-    out_ = sink_->start();
-    if (out_ == nullptr || sink_->error() != QAudio::NoError) {
-        close();
-        return;
+    if (device.isNull()) {
+        sinceOpenFailed_.start();
+        return nullptr;
     }
-    QObject::connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State) {
-        // An underrun only means silence; anything else is a device that failed. The
-        // sink is let go after its signal has returned, not inside it.
-        const QAudio::Error e = sink_->error();
+    auto sink = std::make_unique<QAudioSink>(device, streamFormat());
+    sink->setBufferSize(qsizetype{kRateHz} * kBufferMs / 1000 * kBytesPerSample);
+    QIODevice* out = sink->start();
+    if (out == nullptr || sink->error() != QAudio::NoError) {
+        sinceOpenFailed_.start();
+        return nullptr;
+    }
+    watch(sink.get());
+    voices_.push_back({std::move(sink), out, Clock::now()});
+    return &voices_.back();
+}
+
+void SoundOutput::watch(QAudioSink* sink) {
+    QObject::connect(sink, &QAudioSink::stateChanged, this, [this, sink](QAudio::State) {
+        // An underrun only means a sound has ended; anything else is a device that
+        // failed. The streams are let go after the signal has returned, not inside it.
+        const QAudio::Error e = sink->error();
         if (e == QAudio::NoError || e == QAudio::UnderrunError) return;
         QMetaObject::invokeMethod(
             this,
-            [this, failed = sink_.get()] {
-                if (sink_.get() == failed) close();
+            [this] {
+                closeAll();
+                sinceOpenFailed_.start();
             },
             Qt::QueuedConnection);
     });
 }
 
-void SoundOutput::close() {
-    nextFeed_.reset();
-    out_ = nullptr;
-    if (sink_) {
-        sink_->disconnect(this);
-        sink_->stop();
-        sink_.reset();
+// A stream that has played what it was given takes the next sound; otherwise a new
+// one is opened. With all of them in use, the one nearest its end, or ended
+// longest ago, makes room.
+SoundOutput::Voice* SoundOutput::idleVoice() {
+    const auto now = Clock::now();
+    for (Voice& v : voices_) {
+        if (now >= v.freeAt && v.sink->bytesFree() >= v.sink->bufferSize()) return &v;
     }
+    if (voices_.size() == kMaxVoices) {
+        const auto first = std::min_element(voices_.begin(), voices_.end(),
+                                            [](auto& a, auto& b) { return a.freeAt < b.freeAt; });
+        first->sink->disconnect(this);
+        first->sink->stop();
+        voices_.erase(first);
+    }
+    return openVoice();
 }
 
+void SoundOutput::closeAll() {
+    for (Voice& v : voices_) {
+        v.sink->disconnect(this);
+        v.sink->stop();
+    }
+    voices_.clear();
+}
+
+// The whole sound goes to the server in one write, which mixes it with whatever
+// else sounds: nothing here wakes again while it plays.
 void SoundOutput::play(Cue cue) {
-    if (muted_) return;
-    if (!sink_ && (!sinceOpenTried_.isValid() || sinceOpenTried_.hasExpired(kRetryMs))) open();
-    if (!sink_) return;
-    mixer_.start(indexOf(cue));
-    write();
+    const std::size_t sound = indexOf(cue);
+    if (muted_ || sounds_[sound].empty() || !deviceReady()) return;
+    Voice* v = idleVoice();
+    if (v == nullptr) return;
+    // A stream starts once it holds its buffer's worth: a shorter sound goes with
+    // silence after it.
+    const Samples& s = sounds_[sound];
+    block_.assign(
+        std::max(s.size(), static_cast<std::size_t>(v->sink->bufferSize() / kBytesPerSample)), 0);
+    std::copy(s.begin(), s.end(), block_.begin());
+    const qint64 written = v->out->write(reinterpret_cast<const char*>(block_.data()),
+                                         static_cast<qint64>(block_.size()) * kBytesPerSample);
+    v->freeAt = Clock::now() + kDrainMargin +
+                std::chrono::microseconds(v->sink->format().durationForBytes(
+                    static_cast<qint32>(std::max<qint64>(written, 0))));
 }
 
 void SoundOutput::setMuted(bool muted) {
     muted_ = muted;
-    if (muted) {
-        mixer_.stopAll();
-        close();  // the device is let go while nothing may sound
-    } else if (!sink_) {
-        open();
-    }
-}
-
-void SoundOutput::feed() {
-    if (nextFeed_ && Clock::now() >= *nextFeed_) write();
-}
-
-// Fills the device's buffer while a voice plays, then lets it run dry: silence
-// costs no writes and no wake-ups.
-void SoundOutput::write() {
-    nextFeed_.reset();
-    if (!sink_ || out_ == nullptr || !mixer_.playing()) return;
-    nextFeed_ = Clock::now() + std::chrono::milliseconds(kFeedMs);
-    const qsizetype samples = sink_->bytesFree() / kBytesPerSample;
-    if (samples <= 0) return;
-    block_.resize(static_cast<std::size_t>(samples));
-    mixer_.mix(block_);
-    out_->write(reinterpret_cast<const char*>(block_.data()), samples * kBytesPerSample);
+    if (muted)
+        closeAll();  // the device is let go while nothing may sound
+    else
+        warmUp();
 }
 
 }  // namespace sorayu

@@ -1,17 +1,17 @@
 #pragma once
-// The sound thread's side of the player: the mixer, and the audio device kept fed
-// while anything sounds.
+// The sound thread's side of the player: each cue's sound handed to the sound
+// server whole, on a stream that plays one sound at a time, so that nothing needs
+// feeding while it plays.
 
 #include <QAudioSink>
 #include <QElapsedTimer>
 #include <QObject>
 #include <chrono>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "cues/cue.h"
-#include "cues/mixer.h"
+#include "cues/wav.h"
 
 class QMediaDevices;
 
@@ -21,11 +21,14 @@ class SoundOutput final : public QObject {
   public:
     // The sounds' own rate: the sound server converts to the device's.
     static constexpr int kRateHz = 24000;
-    // The device's buffer, and so the latency of a cue: a cue waits behind what is
-    // queued. Refilled every kFeedMs while anything sounds; a machine too busy to
-    // keep up is heard as a gap.
-    static constexpr int kBufferMs = 30;
-    static constexpr int kFeedMs = 15;
+    // The buffer each stream asks for. The server sets its own latency from it (a
+    // 100 ms buffer gives 30 ms) and starts a stream once it holds that much; a
+    // whole sound is written at once, past it. A server that can rewind what it has
+    // mixed (PulseAudio's usual sinks) plays a cue into silence sooner still.
+    static constexpr int kBufferMs = 100;
+    // More sounds than this at once and the one nearest its end is cut short: a
+    // burst of cues cannot open streams without bound.
+    static constexpr std::size_t kMaxVoices = 16;
     // A device that failed is not asked again sooner than this.
     static constexpr int kRetryMs = 2000;
 
@@ -37,24 +40,29 @@ class SoundOutput final : public QObject {
 
     void play(Cue cue);
     void setMuted(bool muted);
-    // Tops up the device's buffer if that is due; nothing once all is quiet.
-    void feed();
-    // When feed() is next due; none while nothing sounds.
-    std::optional<Clock::time_point> nextFeed() const { return nextFeed_; }
 
   private:
-    void open();
-    void close();
-    void write();
+    // A stream of the sound server. It plays one sound at a time, given whole; the
+    // server mixes the streams that sound together.
+    struct Voice {
+        std::unique_ptr<QAudioSink> sink;
+        QIODevice* out;            // owned by sink
+        Clock::time_point freeAt;  // when what it was last given has played
+    };
 
-    Mixer mixer_;
+    void warmUp();
+    bool deviceReady();
+    Voice* idleVoice();
+    Voice* openVoice();
+    void closeAll();
+    void watch(QAudioSink* sink);
+
+    std::vector<Samples> sounds_;
+    std::vector<Voice> voices_;
     bool muted_;
     QMediaDevices* devices_ = nullptr;
-    std::unique_ptr<QAudioSink> sink_;
-    QIODevice* out_ = nullptr;  // owned by sink_
-    std::optional<Clock::time_point> nextFeed_;
-    std::vector<std::int16_t> block_;  // one write's samples, kept to spare an allocation
-    QElapsedTimer sinceOpenTried_;
+    QElapsedTimer sinceOpenFailed_;
+    std::vector<std::int16_t> block_;  // one write, the sound and the silence after it
 };
 
 }  // namespace sorayu

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "board/qt/sound_output.h"
-#include "cues/mixer.h"
 
 namespace sorayu {
 
@@ -30,11 +29,11 @@ struct SoundPlayer::Requests {
 namespace {
 
 // The sound thread runs a loop of its own rather than Qt's event loop: it wakes for
-// a request or when the device's buffer wants more, and at no other time. Qt's
-// audio sink arms a 20 ms timer that has nothing to do while it is fed by writes;
-// with no event loop to run it, a quiet machine costs no wake-ups at all. Qt's own
-// queued signals to this thread (the device failed, the devices changed) are
-// delivered at each wake.
+// a request and at no other time. A sound goes to the server whole, so nothing
+// needs feeding while it plays; Qt's audio sink arms a timer that has nothing to do
+// for a sink fed by writes, and with no event loop to run it costs no wake-ups.
+// Qt's own queued signals to this thread (a device failed, the devices changed)
+// are delivered at each wake.
 class SoundThread final : public QThread {
   public:
     SoundThread(std::shared_ptr<SoundPlayer::Requests> requests, bool startMuted)
@@ -53,10 +52,7 @@ class SoundThread final : public QThread {
                 const auto asked = [this] {
                     return requests_->quit || !requests_->cues.empty() || requests_->muted;
                 };
-                if (const auto due = out.nextFeed())
-                    requests_->changed.wait_until(lock, *due, asked);
-                else
-                    requests_->changed.wait(lock, asked);
+                requests_->changed.wait(lock, asked);
                 if (requests_->quit) return;
                 cues.swap(requests_->cues);
                 muted.swap(requests_->muted);
@@ -66,7 +62,6 @@ class SoundThread final : public QThread {
             for (const Cue c : cues)
                 out.play(c);
             cues.clear();
-            out.feed();
         }
     }
 
@@ -84,14 +79,17 @@ SoundPlayer::SoundPlayer(bool muted)
 }
 
 SoundPlayer::~SoundPlayer() {
+    if (!stop()) return;  // the thread keeps its own share of the requests
+    delete thread_;
+}
+
+bool SoundPlayer::stop() {
     {
         const std::lock_guard lock(requests_->lock);
         requests_->quit = true;
     }
     requests_->changed.notify_one();
-    if (thread_->wait(QDeadlineTimer(kShutdownWaitMs))) delete thread_;
-    // Otherwise the thread is left to the end of the process; it holds its own share
-    // of the requests.
+    return thread_->wait(QDeadlineTimer(kShutdownWaitMs));
 }
 
 void SoundPlayer::play(Cue cue) {
@@ -100,7 +98,7 @@ void SoundPlayer::play(Cue cue) {
         const std::lock_guard lock(requests_->lock);
         // A thread held up by a slow server finds no more cues waiting than can sound.
         auto& cues = requests_->cues;
-        if (cues.size() == Mixer::kMaxVoices) cues.erase(cues.begin());
+        if (cues.size() == SoundOutput::kMaxVoices) cues.erase(cues.begin());
         cues.push_back(cue);
     }
     requests_->changed.notify_one();

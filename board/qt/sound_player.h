@@ -22,6 +22,11 @@ class SoundPlayer {
 
     // Sounds `cue` as soon as the device takes it; nothing while muted.
     void play(Cue cue);
+    // Ends the sound thread, waiting a moment for it. False when it did not end: a
+    // sound server that does not answer holds it inside Qt's audio engine, which
+    // must then not be torn down at exit under it.
+    bool stop();
+
     // Muting also silences what is sounding.
     void setMuted(bool muted);
     bool muted() const { return muted_; }

@@ -12,7 +12,6 @@
 
 #include "case_name.h"
 #include "cues/cue_watch.h"
-#include "cues/mixer.h"
 #include "cues/wav.h"
 #include "play_fixture.h"
 
@@ -154,44 +153,6 @@ TEST(Cues, WatchingChangesNoTickAndNoDraw) {
     EXPECT_EQ(trace(true), trace(false));
 }
 
-TEST(Mixer, OverlappingSoundsAddAndClipAtSixteenBits) {
-    Mixer mixer({{1000, 2000, 3000}, {30000, 30000}, {-30000, -30000, -30000, -30000}});
-    std::vector<std::int16_t> out(2);
-    mixer.start(0);
-    mixer.start(1);
-    mixer.mix(out);
-    EXPECT_EQ(out, (std::vector<std::int16_t>{31000, 32000}));
-    mixer.start(2);  // starts now, while the first sound is half way
-    mixer.mix(out);
-    EXPECT_EQ(out, (std::vector<std::int16_t>{-27000, -30000}));
-    mixer.mix(out);
-    EXPECT_EQ(out, (std::vector<std::int16_t>{-30000, -30000}));
-    mixer.mix(out);
-    EXPECT_EQ(out, (std::vector<std::int16_t>{0, 0})) << "silence after the last voice";
-    EXPECT_FALSE(mixer.playing());
-
-    mixer.start(1);
-    mixer.start(1);
-    mixer.mix(out);
-    EXPECT_EQ(out[0], std::numeric_limits<std::int16_t>::max());
-    mixer.start(2);
-    mixer.start(2);
-    mixer.start(2);
-    mixer.mix(out);
-    EXPECT_EQ(out[0], std::numeric_limits<std::int16_t>::min());
-}
-
-TEST(Mixer, ABurstKeepsTheNewestVoicesAndIgnoresUnknownSounds) {
-    Mixer mixer({{1, 1, 1}, {100, 100, 100}});
-    mixer.start(7);
-    mixer.start(0);
-    for (std::size_t i = 0; i < Mixer::kMaxVoices; ++i)
-        mixer.start(1);
-    std::vector<std::int16_t> out(1);
-    mixer.mix(out);
-    EXPECT_EQ(out[0], 100 * static_cast<int>(Mixer::kMaxVoices)) << "the oldest was dropped";
-}
-
 // A WAV file as bytes: RIFF header, the chunks given, each padded to even length.
 std::vector<std::uint8_t> riff(
     const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& chunks) {
@@ -232,7 +193,7 @@ std::vector<std::uint8_t> fmt(int format, int channels, std::uint32_t rate, int 
 struct WavCase {
     const char* name;
     std::vector<std::uint8_t> file;
-    std::optional<Mixer::Samples> samples;
+    std::optional<Samples> samples;
 };
 
 class WavRead : public ::testing::TestWithParam<WavCase> {};

@@ -133,8 +133,8 @@ def bad_arguments():
     for args, says in BAD:
         p = run(*args, expect=2)
         lines = p.stderr.splitlines()
-        check(len(lines) > 2 and says in lines[0], f"{args}: first line {lines[:1]}")
-        check(lines[1].startswith("usage: sorayu-sim"), f"{args}: no usage after the error")
+        check(len(lines) == 1 and says in lines[0] and lines[0].endswith("(try sorayu-sim --help)"),
+              f"{args}: wanted one line saying {says!r} and where help is, got {lines}")
         check(p.stdout == "", f"{args}: wrote to stdout")
 
 

@@ -45,6 +45,8 @@ pa_record_stop() {
 pa_stop() {
     pa_record_stop
     [ -n "$pa_pid" ] || return 0
+    # A server a test stopped would hold its end signal, and the wait, for ever.
+    kill -CONT "$pa_pid" 2>/dev/null || true
     kill "$pa_pid" 2>/dev/null || true
     wait "$pa_pid" 2>/dev/null || true
     pa_pid=

@@ -53,6 +53,11 @@ first_spin_heard() {
     [ "$rc" = 0 ]
 }
 xw_until "the first spin's cues recorded" first_spin_heard
+# One stream of the server plays one sound after another: the spin's start and the
+# reels' stops, heard one at a time, need no more than one, and a reach with the
+# last stop one more.
+streams=$(pactl list short sink-inputs | wc -l)
+[ "$streams" -le 2 ] || xw_fail "$streams streams open for sounds heard one or two at a time"
 pa_record_stop
 xw_click end
 xw_expect_exit0 "End with sound on"

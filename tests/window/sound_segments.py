@@ -27,6 +27,9 @@ RIGHT_MS = 2500
 # How far a cue may sound from where the list puts it, beside the first one: the
 # window's clock and the device's latency on a machine shared with others.
 SLACK_MS = 120
+# How much shorter than its sound a stretch may be: a quiet fade-out falls under
+# SOUND_DB before the sound's last sample.
+FADE_MS = 40
 
 
 def segments(path, from_ms=0):
@@ -68,11 +71,10 @@ def first_spin(path):
     for (s, e, _), want in zip(rel[:3], wanted):
         if abs(s - want) > SLACK_MS:
             return 2, f"wanted sound at {wanted} ms after the first, heard {text}"
-    spin_end, left_end = rel[0][1], rel[1][1]
-    if spin_end is None or spin_end > SPIN_LEN_MS + SLACK_MS:
-        return 2, f"the spin's sound did not end by {SPIN_LEN_MS} ms: {text}"
-    if left_end is None or left_end - rel[1][0] > STOP_LEN_MS + SLACK_MS:
-        return 2, f"the left stop's sound did not end: {text}"
+    # Each sound heard whole: not cut short, not running on.
+    for name, (s, e, _), length in (("spin", rel[0], SPIN_LEN_MS), ("left stop", rel[1], STOP_LEN_MS)):
+        if e is None or not length - FADE_MS <= e - s <= length + SLACK_MS:
+            return 2, f"the {name}'s sound, {length} ms long, was heard for {e and e - s} ms: {text}"
     return 0, text
 
 

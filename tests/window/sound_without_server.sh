@@ -1,7 +1,8 @@
 #!/bin/bash
-# Sound never holds up play: with no sound server at all, and with a server that
-# stops answering and then goes away while the machine plays, the window opens, its
-# reels move spin after spin, and End exits 0 at once, leaving nothing running.
+# Sound never holds up play: with no sound server at all, with one that never
+# answers, and with one that stops answering and then goes away while the machine
+# plays, the window opens, its reels move spin after spin, and End exits 0 at once,
+# leaving nothing running.
 set -euo pipefail
 
 sorayu=${1:?usage: sound_without_server.sh path/to/sorayu}
@@ -44,6 +45,17 @@ kill -STOP "$pa_pid"
 reels_keep_moving "sound server not answering"
 xw_click end
 xw_expect_exit0 "End while the sound server does not answer"
+kill -CONT "$pa_pid"
+
+# --- a server that never answers: the sound thread waits on it from the start, and
+# End still ends the program at once, cleanly
+kill -STOP "$pa_pid"
+xw_start "$(realpath "$sorayu")"
+xw_wait_painted
+xw_click start
+reels_keep_moving "sound server not answering from the start"
+xw_click end
+xw_expect_exit0 "End while the sound server has never answered"
 kill -CONT "$pa_pid"
 
 # --- a server that goes away during play
