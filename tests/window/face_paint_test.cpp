@@ -409,7 +409,7 @@ TEST_F(WindowTest, EveryChangeShownInPartsLeavesWhatAWholePaintGives) {
                  b.setLeft(el::Mei(i), b.element(el::Mei(i)).geo.left - 130 * (i + 1));
              }
          }},
-        // A step shorter than each picture: where it was and where it is overlap.
+        // A jump: where each was and where it is lie apart.
         {"the parade came onto the face",
          [&] {
              for (int i = 0; i < 6; ++i) {
@@ -417,6 +417,7 @@ TEST_F(WindowTest, EveryChangeShownInPartsLeavesWhatAWholePaintGives) {
                  b.setLeft(el::Mei(i), b.element(el::Mei(i)).geo.left - 9000);
              }
          }},
+        // Steps shorter than each picture: where it was and where it is overlap.
         {"the parade stepped along the face",
          [&] {
              for (int i = 0; i < 6; ++i) {
