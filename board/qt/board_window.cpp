@@ -99,6 +99,16 @@ BoardWindow::BoardWindow(Machine& machine, PictureStore& pictures, QUrl homePage
 
 void BoardWindow::attachCounter(DataCounter& counter) {
     counter_ = &counter;
+    auto* toggle = new QAction(QStringLiteral("データカウンター"), this);
+    toggle->setShortcut(QKeySequence(Qt::Key_D));
+    connect(toggle, &QAction::triggered, this, &BoardWindow::toggleCounter);
+    faceMenu_->add(toggle);
+}
+
+// Built at its first opening: laying it out loads fonts the face does not need, and
+// the face would wait for them before it first shows.
+CounterWindow* BoardWindow::counterWindow() {
+    if (counter_ == nullptr || counterWindow_ != nullptr) return counterWindow_;
     // The printed odds are the face's own caption: "大当たり確率 1/58.14 ＆ 1/7.41".
     std::array<QString, 2> printed;
     std::size_t found = 0;
@@ -107,24 +117,22 @@ void BoardWindow::attachCounter(DataCounter& counter) {
         if (word.startsWith(QStringLiteral("1/")) && found < printed.size())
             printed[found++] = word;
     }
-    counterWindow_ = new CounterWindow(counter, printed, this);
+    counterWindow_ = new CounterWindow(*counter_, printed, this);
     // The face's keys (D to close it again, M, ...) work in the counter as well.
     faceMenu_->shareKeysWith(counterWindow_);
-    auto* toggle = new QAction(QStringLiteral("データカウンター"), this);
-    toggle->setShortcut(QKeySequence(Qt::Key_D));
-    connect(toggle, &QAction::triggered, this, &BoardWindow::toggleCounter);
-    faceMenu_->add(toggle);
+    return counterWindow_;
 }
 
 void BoardWindow::toggleCounter() {
-    if (counterWindow_ == nullptr) return;
-    if (counterWindow_->isVisible() && !counterWindow_->isMinimized()) {
-        counterWindow_->close();
+    CounterWindow* w = counterWindow();
+    if (w == nullptr) return;
+    if (w->isVisible() && !w->isMinimized()) {
+        w->close();
         return;
     }
-    counterWindow_->showNormal();
-    counterWindow_->raise();
-    counterWindow_->activateWindow();
+    w->showNormal();
+    w->raise();
+    w->activateWindow();
 }
 
 BoardWindow::~BoardWindow() {
@@ -167,7 +175,10 @@ void BoardWindow::syncButtons() {
 void BoardWindow::refresh() {
     syncButtons();
     face_->refresh(machine_.board);
-    if (counter_ != nullptr) counterWindow_->follow(counter_->settle());
+    if (counter_ == nullptr) return;
+    // The counter counts whether or not its window was ever opened.
+    const bool changed = counter_->settle();
+    if (counterWindow_ != nullptr) counterWindow_->follow(changed);
 }
 
 void BoardWindow::resizeEvent(QResizeEvent* event) {

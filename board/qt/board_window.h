@@ -46,7 +46,8 @@ class BoardWindow final : public QWidget {
     QPushButton* button(ElementId e) const;
     ClockDriver* driver() const { return driver_; }
     FaceMenu* faceMenu() const { return faceMenu_; }
-    CounterWindow* counterWindow() const { return counterWindow_; }
+    // The counter's window, built when first asked for; null without a counter.
+    CounterWindow* counterWindow();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

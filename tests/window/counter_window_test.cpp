@@ -28,14 +28,14 @@ namespace {
 using stage::Stage;
 
 struct StagedCounter {
-    StagedCounter()
+    explicit StagedCounter(bool open = true)
         : m(std::make_unique<stage::StageSource>(Stage::Counter, stage::kStageSeed)),
           counter(m, [this] { return stage::counterStartWallMs() + m.now(); }),
           window(m, pictures, QUrl(), {}) {
         driven = stage::driveTo(m, Stage::Counter);
         window.attachCounter(counter);
         window.show();
-        window.toggleCounter();
+        if (open) window.toggleCounter();
         window.refresh();
     }
     Machine m;
@@ -151,6 +151,28 @@ TEST(CounterWindow, OpenedLateShowsEverythingSinceStart) {
     EXPECT_EQ(text(w->figure(QStringLiteral("総回転数"))),
               QString::number(s.counter.figures().spins));
     EXPECT_NE(text(w->figure(QStringLiteral("総回転数"))), before);
+}
+
+// The face opens without the counter's window: it is built at its first opening,
+// showing the count of all play since the start.
+TEST(CounterWindow, BuiltAtItsFirstOpeningWithEverythingSinceStart) {
+    StagedCounter s(false);
+    const auto counterWindows = [&s] {
+        int n = 0;
+        for (const QWidget* c : s.window.findChildren<QWidget*>())
+            n += c->isWindow() && c->windowTitle() == QStringLiteral("データカウンター");
+        return n;
+    };
+    EXPECT_EQ(counterWindows(), 0);
+    s.m.advanceTo(s.m.now() + 60000);
+    s.window.refresh();
+    s.window.toggleCounter();
+    EXPECT_EQ(counterWindows(), 1);
+    CounterWindow* w = s.window.counterWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(text(w->figure(QStringLiteral("総回転数"))),
+              QString::number(s.counter.figures().spins));
 }
 
 // Screen readers read the figures as text: a value's label is its text, the
