@@ -27,12 +27,9 @@ for exe in "$sorayu" "$bare"; do
 done
 [ -x /usr/bin/time ] || { echo "measure-window: /usr/bin/time missing (apt-get install time)" >&2; exit 1; }
 
-# Logical pixels to the server's pixels at QT_SCALE_FACTOR.
-px() { awk -v v="$1" -v s="${QT_SCALE_FACTOR:-1}" 'BEGIN { printf "%d", v * s + 0.5 }'; }
-
 xw_init "$@"
 xw_scale=${QT_SCALE_FACTOR:-1}
-xw_start_xvfb "$(px 1280)x$(px 1024)"
+xw_start_xvfb "$(xw_px 1280)x$(xw_px 1024)"
 work=$xw_work
 # xw_cleanup, run at exit, ends the program in $xw_pid and the server.
 # Start-up times want a finer poll than a test's.
