@@ -31,21 +31,12 @@ sorayu=$(realpath "$build/bin/sorayu")
 xw_start_xvfb 1280x1024
 pa_start
 
-# The program's threads that exist only for sound: utime + stime, summed.
-sound_thread_ticks() {
-    local t sum=0
-    for t in /proc/"$xw_pid"/task/*; do
-        case $(cat "$t/comm" 2>/dev/null) in
-        sound | threaded-ml) sum=$((sum + $(awk '{print $14 + $15}' "$t/stat"))) ;;
-        esac
-    done
-    echo "$sum"
-}
-hz=$(getconf CLK_TCK)
-declare -A ticks=([on]=0 [off]=0) ms=([on]=0 [off]=0) threads=([on]=0 [off]=0) server=([on]=0 [off]=0)
+# The program's threads that exist only for sound: the feeding thread and libpulse's.
+sound_threads='^(sound|threaded-ml)$'
+declare -A ns=([on]=0 [off]=0) ms=([on]=0 [off]=0) threads=([on]=0 [off]=0) server=([on]=0 [off]=0)
 
-share() { # ticks ms: per cent of one core
-    awk -v d="$1" -v t="$2" -v hz="$hz" 'BEGIN { printf "%.2f", 100 * d / hz / (t / 1000) }'
+share() { # ns ms: per cent of one core
+    awk -v d="$1" -v t="$2" 'BEGIN { printf "%.3f", 100 * d / 1e9 / (t / 1000) }'
 }
 
 echo "measure-sound: load average at start $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -57,20 +48,22 @@ for r in $(seq "$rounds"); do
         xw_wait_painted
         xw_click start
         sleep 2 # past the window's start-up, into play
-        a=$(xw_cpu_ticks "$xw_pid") sa=$(sound_thread_ticks) pa=$(xw_cpu_ticks "$pa_pid") t0=$(xw_now_ms)
+        a=$(xw_thread_ns "$xw_pid" names) pa=$(xw_thread_ns "$pa_pid") t0=$(xw_now_ms)
         sleep "$secs"
-        b=$(xw_cpu_ticks "$xw_pid") sb=$(sound_thread_ticks) pb=$(xw_cpu_ticks "$pa_pid") t1=$(xw_now_ms)
+        b=$(xw_thread_ns "$xw_pid" names) pb=$(xw_thread_ns "$pa_pid") t1=$(xw_now_ms)
         xw_click end
         xw_expect_exit0 "End, sound $mode"
-        ticks[$mode]=$((ticks[$mode] + b - a))
-        threads[$mode]=$((threads[$mode] + sb - sa))
-        server[$mode]=$((server[$mode] + pb - pa))
+        d=$(xw_ns_between "$a" "$b") sd=$(xw_ns_between "$a" "$b" "$sound_threads")
+        pd=$(xw_ns_between "$pa" "$pb")
+        ns[$mode]=$((ns[$mode] + d))
+        threads[$mode]=$((threads[$mode] + sd))
+        server[$mode]=$((server[$mode] + pd))
         ms[$mode]=$((ms[$mode] + t1 - t0))
         printf 'round %d, sound %-3s: %s %% of one core (sound threads %s %%, server %s %%)\n' "$r" "$mode" \
-            "$(share $((b - a)) $((t1 - t0)))" "$(share $((sb - sa)) $((t1 - t0)))" "$(share $((pb - pa)) $((t1 - t0)))"
+            "$(share "$d" $((t1 - t0)))" "$(share "$sd" $((t1 - t0)))" "$(share "$pd" $((t1 - t0)))"
     done
 done
-on=$(share "${ticks[on]}" "${ms[on]}") off=$(share "${ticks[off]}" "${ms[off]}")
+on=$(share "${ns[on]}" "${ms[on]}") off=$(share "${ns[off]}" "${ms[off]}")
 on_threads=$(share "${threads[on]}" "${ms[on]}")
 awk -v on="$on" -v off="$off" -v th="$on_threads" 'BEGIN {
     printf "sound on %.2f %%, off %.2f %% of one core: on / off = %.3f\n", on, off, on / off

@@ -250,20 +250,50 @@ xw_bin_dir() { # [build folder of a preset]
 xw_now_ms() { echo $(($(date +%s%N) / 1000000)); }
 xw_cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; } # pid: utime + stime
 
+# The CPU time each thread of a process has run, in ns, a "tid ns [name]" line a
+# thread, from the scheduler's own account (/proc/PID/task/TID/schedstat). It is
+# exact where /proc/PID/stat counts whole 10 ms ticks: a 1 % share over 20 s is
+# only 20 ticks, so one tick more or less at either end moved a ratio by 10 %.
+# With `names`, each line also has the thread's name.
+xw_thread_ns() { # pid [names]
+    local t ns name
+    for t in /proc/"$1"/task/*; do
+        read -r ns _ 2>/dev/null <"$t/schedstat" || continue
+        if [ -n "${2:-}" ]; then
+            read -r name 2>/dev/null <"$t/comm" || name=?
+            echo "${t##*/} $ns $name"
+        else
+            echo "${t##*/} $ns"
+        fi
+    done
+}
+# The ns run between two xw_thread_ns snapshots: each thread's own gain. A thread
+# started in between counts whole; one that ended in between counts nothing, which
+# is right for the pool threads Qt retires once idle (they did nothing meanwhile),
+# so the programs measured keep their working threads for as long as they run.
+xw_ns_between() { # before after [name pattern (awk regex on the name)]
+    awk -v want="${3:-}" 'NR == FNR { a[$1] = $2; next }
+        want == "" || $3 ~ want { d += $2 - ($1 in a ? a[$1] : 0) }
+        END { printf "%d\n", d }' <(echo "$1") <(echo "$2")
+}
+
 # CPU time of the program ($xw_pid) and the server over a stretch of wall time, as
 # shares of one core. Judge the program's share against the floor measured in the
 # same run (tools/measure-floor.sh), never on its own.
 xw_cpu_begin() {
-    xw_cpu_from="$(xw_cpu_ticks "$xw_pid") $(xw_cpu_ticks "$xw_xvfb") $(xw_now_ms)"
+    xw_cpu_prog=$(xw_thread_ns "$xw_pid")
+    xw_cpu_server=$(xw_thread_ns "$xw_xvfb")
+    xw_cpu_t0=$(xw_now_ms)
 }
 # Prints, since xw_cpu_begin: program CPU s, wall s, program %, server %.
 xw_cpu_end() {
-    local a xa t0 b xb t1
-    read -r a xa t0 <<<"$xw_cpu_from"
-    b=$(xw_cpu_ticks "$xw_pid") xb=$(xw_cpu_ticks "$xw_xvfb") t1=$(xw_now_ms)
-    awk -v d=$((b - a)) -v xd=$((xb - xa)) -v ms=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" 'BEGIN {
+    local d xd t1
+    d=$(xw_ns_between "$xw_cpu_prog" "$(xw_thread_ns "$xw_pid")")
+    xd=$(xw_ns_between "$xw_cpu_server" "$(xw_thread_ns "$xw_xvfb")")
+    t1=$(xw_now_ms)
+    awk -v d="$d" -v xd="$xd" -v ms=$((t1 - xw_cpu_t0)) 'BEGIN {
         s = ms / 1000
-        printf "%.2f %.1f %.2f %.2f\n", d / hz, s, 100 * d / hz / s, 100 * xd / hz / s
+        printf "%.3f %.1f %.3f %.3f\n", d / 1e9, s, 100 * d / 1e9 / s, 100 * xd / 1e9 / s
     }'
 }
 
