@@ -191,7 +191,7 @@ FaceDesign designFace() {
     set(el::End, button("End", 1065));
     set(el::Command1, button("H P", 1530));
 
-    face.background = el::Image1(1);
+    face.background = el::Image1(kOpeningScene);
     return face;
 }
 

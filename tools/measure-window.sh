@@ -49,13 +49,20 @@ start_to_visible() { # exe title
 }
 
 echo "== $sorayu, QT_SCALE_FACTOR=${QT_SCALE_FACTOR:-1}, load $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "== start to visible window (median of $runs runs, ms)"
-for pair in "$bare|Sorayu bare window" "$sorayu|Sorayu"; do
-    exe=${pair%%|*} title=${pair#*|}
-    for _ in $(seq "$runs"); do start_to_visible "$exe" "$title"; done >"$work/times"
-    printf '%-22s median %s ms   (runs: %s)\n' "$(basename "$exe")" "$(median <"$work/times")" \
-        "$(tr '\n' ' ' <"$work/times")"
+echo "== start to visible window (median of $runs runs each, interleaved, ms)"
+# In turn, bare then sorayu, so a change in the machine's load falls on both alike.
+: >"$work/times-bare"
+: >"$work/times-sorayu"
+for _ in $(seq "$runs"); do
+    start_to_visible "$bare" 'Sorayu bare window' >>"$work/times-bare"
+    start_to_visible "$sorayu" Sorayu >>"$work/times-sorayu"
 done
+for name in bare sorayu; do
+    printf '%-22s median %s ms   (runs: %s)\n' "$name" "$(median <"$work/times-$name")" \
+        "$(tr '\n' ' ' <"$work/times-$name")"
+done
+awk -v b="$(median <"$work/times-bare")" -v s="$(median <"$work/times-sorayu")" \
+    'BEGIN { printf "sorayu / bare = %.2f\n", s / b }'
 
 echo "== peak resident memory (/usr/bin/time -v)"
 xw_spawn /usr/bin/time -v -o "$work/bare.time" "$bare" >/dev/null

@@ -1,5 +1,7 @@
 #include "board/qt/font_faces.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <cmath>
 
@@ -53,6 +55,16 @@ QStringList installedOf(const QStringList& wanted) {
 }
 
 }  // namespace
+
+FontConfigReader::FontConfigReader() : thread_([] { FcInit(); }) {}
+
+FontConfigReader::~FontConfigReader() {
+    wait();
+}
+
+void FontConfigReader::wait() {
+    if (thread_.joinable()) thread_.join();
+}
 
 QStringList substitutesFor(std::string_view designFace) {
     for (const FaceRow& row : faceTable()) {

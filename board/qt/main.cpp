@@ -105,6 +105,8 @@ int main(int argc, char** argv) {
     }
     // Qt sees only the program name: the options above are the program's own.
     int qtArgc = argc > 0 ? 1 : 0;
+    // Begun first: it runs while Qt connects to the display.
+    sorayu::FontConfigReader fontConfig;
     sorayu::BusAutolaunchHold noBusAutolaunch;
     qInstallMessageHandler(startupMessages);
     QApplication app(qtArgc, argv);
@@ -118,6 +120,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Sorayu"));
     // Lets Wayland desktops match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.sorayu.Sorayu"));
+    fontConfig.wait();
     sorayu::installFontSubstitutes();
 
     sorayu::Machine machine(std::make_unique<sorayu::TimeOfDaySource>(timeOfDay));

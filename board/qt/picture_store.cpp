@@ -14,6 +14,7 @@
 #include <optional>
 #include <utility>
 
+#include "board/face_design.h"
 #include "board/qt/qt_convert.h"
 
 namespace sorayu {
@@ -158,6 +159,9 @@ PictureStore::PictureStore(const QString& root, qreal ratio) : ratio_(ratio > 0.
             }
         };
         readAll(false);
+        // The first paint's biggest single job, done here while the window is built.
+        if (!stopReading_.load(std::memory_order_relaxed))
+            openingBackground_ = decode(sceneAsset(kOpeningScene));
         first->set_value();
         readAll(true);
         done->set_value();
@@ -191,7 +195,13 @@ bool PictureStore::has(AssetId a) const {
 }
 
 QImage PictureStore::image(AssetId a) const {
-    return isScene(a) ? decode(a) : held(a);
+    if (!isScene(a)) return held(a);
+    if (a == sceneAsset(kOpeningScene)) {
+        // Once the first pictures are in, the worker has written the slot.
+        if (firstPictures_.valid()) firstPictures_.get();
+        if (!openingBackground_.isNull()) return std::exchange(openingBackground_, QImage());
+    }
+    return decode(a);
 }
 
 QSize PictureStore::naturalSize(AssetId a) const {

@@ -49,6 +49,8 @@ class PictureStore {
     // The picture as read, its own device pixel ratio set. A background is
     // decoded on every call, at exactly ratio() device pixels per logical pixel in
     // full 8-bit colour, so it is drawn unscaled: ask once per background put up.
+    // The one the window opens with is decoded on the worker, with the first
+    // symbols, and handed over at the first call for it.
     QImage image(AssetId a) const;
     // The picture's size in logical pixels; for a background, read from its header.
     QSize naturalSize(AssetId a) const;
@@ -93,6 +95,8 @@ class PictureStore {
     std::array<QImage, kAssetPaths.size()> images_;  // all but the backgrounds
     std::array<Encoded, kSceneCount> encoded_;       // the backgrounds, by scene index
     QHash<Key, QPixmap> cache_;
+    // The opening background, decoded ahead; taken by the first image() call for it.
+    mutable QImage openingBackground_;
     mutable std::future<void> firstPictures_;  // the ones the window opens with
     mutable std::future<void> latePictures_;   // all the others
     // Set when the store goes away first: the worker stops after the picture in

@@ -138,6 +138,23 @@ TEST_F(WindowTest, AtRatioOneAndAHalfTheBackgroundIsHeldAndDrawnAtDevicePixels) 
     EXPECT_LE(d.max, 1) << "mean difference " << d.mean;
 }
 
+// The background the window opens with is decoded ahead on the store's worker
+// and handed over at the first ask; it must be exactly what asking decodes, and a
+// second ask (the background put up again) must still get the picture.
+TEST(OpeningBackground, HandedOverAheadIsWhatAskingAgainDecodesAtEveryRatio) {
+    const AssetId opening = sceneAsset(kOpeningScene);
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        PictureStore store(kRoot, ratio);
+        const QImage ahead = store.image(opening);
+        const QImage again = store.image(opening);
+        ASSERT_FALSE(ahead.isNull()) << "at " << ratio;
+        ASSERT_FALSE(again.isNull()) << "asked again at " << ratio;
+        EXPECT_EQ(ahead.devicePixelRatio(), ratio);
+        EXPECT_EQ(ahead.format(), again.format()) << "at " << ratio;
+        EXPECT_TRUE(ahead == again) << "the opening background decoded ahead differs at " << ratio;
+    }
+}
+
 struct MovedCase {
     const char* name;
     qreal readFor;  // the ratio the pictures were read for
