@@ -40,6 +40,7 @@
 #include "board/qt/label_text.h"
 #include "board/qt/picture_store.h"
 #include "board/qt/qt_convert.h"
+#include "board/qt/repaint_parts.h"
 
 namespace sorayu {
 
@@ -77,32 +78,6 @@ QRect coveredWhole(const QRectF& painted, qreal ratio) {
                       QPoint(static_cast<int>(std::floor(painted.right())) - 1,
                              static_cast<int>(std::floor(painted.bottom())) - 1));
     return inner.isValid() && onDevicePixels(QRectF(inner), ratio) ? inner : QRect();
-}
-
-// The union of two rects of one row that touch or overlap, a rect itself (a
-// picture moved sideways: the parade); otherwise an empty rect.
-QRect rowUnion(const QRect& a, const QRect& b) {
-    const bool joined = !a.isEmpty() && !b.isEmpty() && a.top() == b.top() &&
-                        a.bottom() == b.bottom() && a.left() <= b.right() + 1 &&
-                        b.left() <= a.right() + 1;
-    return joined ? a.united(b) : QRect();
-}
-
-// The region's rects joined again where QRegion cut one dirty rect into bands
-// only because another rect beside it starts or ends there: a rect directly on
-// top of one with the same sides. Fewer parts, each still inside the region.
-std::vector<QRect> coarseParts(const QRegion& region) {
-    std::vector<QRect> parts;
-    for (const QRect& r : region) {
-        auto above = std::find_if(parts.begin(), parts.end(), [&](const QRect& q) {
-            return q.left() == r.left() && q.right() == r.right() && q.bottom() + 1 == r.top();
-        });
-        if (above != parts.end())
-            above->setBottom(r.bottom());
-        else
-            parts.push_back(r);
-    }
-    return parts;
 }
 
 void prepare(QPainter& p) {
@@ -183,6 +158,7 @@ void BoardWidget::refresh(BoardView& board) {
         repaint();
     } else if (board.dirty().any()) {
         QRegion region;
+        std::vector<QRect> moves;  // where things that moved were and are
         for (ElementId id : BoardView::paintOrder()) {
             if (!board.dirty().test(id.index)) continue;
             QRectF& last = lastRects_[id.index];
@@ -190,14 +166,20 @@ void BoardWidget::refresh(BoardView& board) {
             const QRect was = last.isEmpty() ? QRect() : repaintRect(last);
             const QRect is = now.isEmpty() || now == last ? QRect() : repaintRect(now);
             last = now;
-            // One rect for QRegion to fold in rather than two: the same pixels.
-            if (const QRect both = rowUnion(was, is); !both.isEmpty()) {
-                region += both;
-            } else {
+            if (was.isEmpty() || is.isEmpty()) {
+                // Changed, shown or hidden where it stands: its own rect, which a
+                // caption's kept pixels may be copied to.
                 if (!was.isEmpty()) region += was;
                 if (!is.isEmpty()) region += is;
+            } else if (const QRect both = rowUnion(was, is); !both.isEmpty()) {
+                moves.push_back(both);  // one rect rather than two: the same pixels
+            } else {
+                moves.push_back(was);
+                moves.push_back(is);
             }
         }
+        for (const QRect& r : mergedMoves(std::move(moves)))
+            region += r;
         if (!region.isEmpty()) repaint(region);
     }
     board.clearDirty();
@@ -258,7 +240,7 @@ void BoardWidget::paintKeptPart(QPainter& p, const QRect& r, qreal ratio) {
         }
         kept = &keptParts_.keep(std::move(scene), std::move(pixels));
     }
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    setFiltered(p, false);
     p.drawImage(QPointF(r.topLeft()), *kept);
 }
 
@@ -337,7 +319,7 @@ void BoardWidget::paintLayers(QPainter& p, const QRect& r, bool background, std:
     for (std::size_t i = from; i < order.size(); ++i) {
         const ElementId id = order[i];
         if (!r.intersects(paintRects_[id.index])) continue;
-        paintElement(p, id, board_.element(id));
+        paintElement(p, r, id, board_.element(id));
     }
 }
 
@@ -372,7 +354,7 @@ const QPixmap& BoardWidget::backgroundPixmap(AssetId a, qreal ratio) {
     return backgroundPixmap_;
 }
 
-void BoardWidget::paintElement(QPainter& p, ElementId id, const Element& e) {
+void BoardWidget::paintElement(QPainter& p, const QRect& part, ElementId id, const Element& e) {
     const QRectF box = toRectF(e.geo);
     if (box.isEmpty()) return;
     switch (e.kind) {
@@ -380,7 +362,7 @@ void BoardWidget::paintElement(QPainter& p, ElementId id, const Element& e) {
             paintPicture(p, e, box);
             break;
         case ElementKind::Label:
-            paintLabel(p, id, e, box);
+            paintLabel(p, part, id, e, box);
             break;
         case ElementKind::Shape:
             paintShape(p, e, box);
@@ -399,13 +381,16 @@ void BoardWidget::paintPicture(QPainter& p, const Element& e, const QRectF& box)
     if (e.border) paintControlBorder(p, box, targetRatio(p));
 }
 
-void BoardWidget::paintLabel(QPainter& p, ElementId id, const Element& e, const QRectF& box) {
+void BoardWidget::paintLabel(QPainter& p, const QRect& part, ElementId id, const Element& e,
+                             const QRectF& box) {
     if (e.opaque) p.fillRect(box, toColor(e.back));
     if (e.caption.empty()) return;
-    p.save();
     p.setClipRect(box, Qt::IntersectClip);  // a label never paints outside its box
     labelTexts_[id.index].draw(p, e, box, targetRatio(p), placed_);
-    p.restore();
+    // Back to the part's own clip, as a restore would: a save and restore replays
+    // every clip operation of the state, for each caption of each part. Nothing
+    // painted after a caption depends on the pen it leaves.
+    p.setClipRect(part);
 }
 
 void BoardWidget::paintShape(QPainter& p, const Element& e, const QRectF& box) {

@@ -50,9 +50,11 @@ class BoardWidget final : public QWidget {
     // and the part of `r` it covers; nothing below it shows there.
     std::optional<std::pair<std::size_t, QRect>> opaqueCover(const QRect& r, qreal ratio);
     const QPixmap& backgroundPixmap(AssetId a, qreal ratio);
-    void paintElement(QPainter& p, ElementId id, const Element& e);
+    // Each paints under the clip of `part`, the rect of the face being painted.
+    void paintElement(QPainter& p, const QRect& part, ElementId id, const Element& e);
     void paintPicture(QPainter& p, const Element& e, const QRectF& box);
-    void paintLabel(QPainter& p, ElementId id, const Element& e, const QRectF& box);
+    void paintLabel(QPainter& p, const QRect& part, ElementId id, const Element& e,
+                    const QRectF& box);
     static void paintShape(QPainter& p, const Element& e, const QRectF& box);
     void rememberAll();
 

@@ -26,6 +26,11 @@ bool onDevicePixels(const QRectF& logical, qreal ratio) {
     return onDevicePixels(logical.topLeft(), ratio) && onDevicePixels(logical.bottomRight(), ratio);
 }
 
+void setFiltered(QPainter& p, bool filtered) {
+    if (p.testRenderHint(QPainter::SmoothPixmapTransform) != filtered)
+        p.setRenderHint(QPainter::SmoothPixmapTransform, filtered);
+}
+
 qint64 PlacedPictures::newCaptionId() {
     static qint64 next = 0;  // the painting thread's alone
     return ++next;
@@ -34,7 +39,7 @@ qint64 PlacedPictures::newCaptionId() {
 void PlacedPictures::draw(QPainter& p, const QPixmap& picture, QPointF at, qreal ratio) {
     if (picture.isNull()) return;
     if (onDevicePixels(at, ratio)) {  // its size is whole device pixels already
-        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        setFiltered(p, false);
         p.drawPixmap(at, picture);
         return;
     }
@@ -71,13 +76,13 @@ void PlacedPictures::draw(QPainter& p, Source what, const QRectF& extent, QPoint
         kept_.insert(key, made);
     }
     // On whole device pixels by construction: a plain blit, never a filtered one.
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    setFiltered(p, false);
     p.drawImage(origin / ratio, *image);
 }
 
 void PlacedPictures::copy(QPainter& p, const QRectF& target, const QPixmap& image,
                           const QRectF& source, qreal ratio) {
-    p.setRenderHint(QPainter::SmoothPixmapTransform, !onDevicePixels(target, ratio));
+    setFiltered(p, !onDevicePixels(target, ratio));
     p.drawPixmap(target, image, source);
 }
 

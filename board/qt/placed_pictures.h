@@ -29,6 +29,11 @@ namespace sorayu {
 bool onDevicePixels(QPointF logical, qreal ratio);
 bool onDevicePixels(const QRectF& logical, qreal ratio);
 
+// Turns filtering of the blits that follow on or off. Only a change reaches the
+// painter: Qt's raster engine redoes its pen and brush set-up at every call,
+// changed or not, and the face draws hundreds of pictures a second.
+void setFiltered(QPainter& p, bool filtered);
+
 class PlacedPictures {
   public:
     // What a kept image shows, for telling kept images apart.

@@ -1,0 +1,32 @@
+#pragma once
+// How the face's changes are cut into the rectangles painted one by one: what
+// play dirtied, joined where that saves work, and the region's bands joined back.
+
+#include <QRect>
+#include <QRegion>
+#include <vector>
+
+namespace sorayu {
+
+// The union of two rects of one row that touch or overlap, a rect itself (a
+// picture moved sideways: the parade); otherwise an empty rect.
+QRect rowUnion(const QRect& a, const QRect& b);
+
+// Rects of things that moved, with those that touch or overlap replaced by their
+// bounding box wherever it covers at most kMergeSlackPercent more than they do:
+// the parade's pictures and names, moving together and overlapping, become a
+// rect or two rather than the dozens of bands QRegion cuts their union into, each
+// of which drew every element across it again. A part costs fixed work (a clip,
+// the background's copy, the elements' look-ups, each element's draw call, a
+// rect to flush) that outweighs the pixels the box adds: over the parade the
+// painting's instructions fell by 18 % at 1x and 11 % at 2x, and rose no more
+// with a larger slack. The result covers every rect given.
+inline constexpr int kMergeSlackPercent = 300;
+std::vector<QRect> mergedMoves(std::vector<QRect> rects);
+
+// The region's rects joined again where QRegion cut one dirty rect into bands
+// only because another rect beside it starts or ends there: a rect directly on
+// top of one with the same sides. Fewer parts, each still inside the region.
+std::vector<QRect> coarseParts(const QRegion& region);
+
+}  // namespace sorayu
