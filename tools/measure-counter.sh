@@ -22,29 +22,26 @@ stage=$build/bin/sorayu-stage
 xw_scale=${QT_SCALE_FACTOR:-1}
 xw_start_xvfb "$(xw_px 1600)x$(xw_px 1024)"
 
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }  # utime + stime
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-hz=$(getconf CLK_TCK)
-
-declare -A total_ticks total_ms
+declare -A total_ns total_ms
 for _ in $(seq "$rounds"); do
     for how in closed open; do
         extra=()
         [ "$how" = open ] && extra=(--counter)
         xw_start "$stage" playing --play "${extra[@]}"
         sleep 2
-        a=$(cpu_ticks "$xw_pid") t0=$(now_ms)
+        a=$(xw_thread_ns "$xw_pid") t0=$(xw_now_ms)
         sleep "$secs"
-        b=$(cpu_ticks "$xw_pid") t1=$(now_ms)
+        b=$(xw_thread_ns "$xw_pid") t1=$(xw_now_ms)
         xw_click end
         xw_expect_exit0 "End, counter $how"
-        total_ticks[$how]=$((${total_ticks[$how]:-0} + b - a))
+        d=$(xw_ns_between "$a" "$b")
+        total_ns[$how]=$((${total_ns[$how]:-0} + d))
         total_ms[$how]=$((${total_ms[$how]:-0} + t1 - t0))
-        awk -v h="$how" -v d=$((b - a)) -v hz="$hz" -v ms=$((t1 - t0)) 'BEGIN {
-            printf "counter %-6s %.2f s CPU in %.1f s = %.2f %% of one core\n", h, d / hz, ms / 1000, 100 * d / hz / (ms / 1000) }'
+        awk -v h="$how" -v d="$d" -v ms=$((t1 - t0)) 'BEGIN {
+            printf "counter %-6s %.3f s CPU in %.1f s = %.3f %% of one core\n", h, d / 1e9, ms / 1000, 100 * d / 1e9 / (ms / 1000) }'
     done
 done
-awk -v c="${total_ticks[closed]}" -v cm="${total_ms[closed]}" -v o="${total_ticks[open]}" \
-    -v om="${total_ms[open]}" -v hz="$hz" -v sc="$xw_scale" 'BEGIN {
-    closed = 100 * c / hz / (cm / 1000); open = 100 * o / hz / (om / 1000)
-    printf "scale %s: closed %.2f %%, open %.2f %%, open / closed = %.3f\n", sc, closed, open, open / closed }'
+awk -v c="${total_ns[closed]}" -v cm="${total_ms[closed]}" -v o="${total_ns[open]}" \
+    -v om="${total_ms[open]}" -v sc="$xw_scale" 'BEGIN {
+    closed = 100 * c / 1e9 / (cm / 1000); open = 100 * o / 1e9 / (om / 1000)
+    printf "scale %s: closed %.3f %%, open %.3f %%, open / closed = %.3f\n", sc, closed, open, open / closed }'

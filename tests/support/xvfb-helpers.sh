@@ -248,7 +248,6 @@ xw_bin_dir() { # [build folder of a preset]
 }
 
 xw_now_ms() { echo $(($(date +%s%N) / 1000000)); }
-xw_cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; } # pid: utime + stime
 
 # The CPU time each thread of a process has run, in ns, a "tid ns [name]" line a
 # thread, from the scheduler's own account (/proc/PID/task/TID/schedstat). It is
