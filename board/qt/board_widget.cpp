@@ -2,24 +2,32 @@
 //
 // 1. Play changes the model; once a frame (at most every 25 ms) refresh() takes
 //    the rects of the elements marked dirty, where each was and where it is, and
-//    repaints that region at once.
-// 2. paintEvent() cuts the region into a few rectangles, each painted under its
-//    own rectangular clip. A rectangle that is just where a caption repaints (a
-//    title blinking where it stands) is copied from the pixels kept for the
-//    scene it shows (kept_parts.cpp), painted by steps 3 to 5 the first time.
+//    repaints that region at once. The rects of things that moved are joined into
+//    their box where they touch (mergedMoves, repaint_parts.cpp); a thing changed
+//    where it stands keeps its own rect.
+// 2. paintEvent() cuts the region into a few rectangles (coarseParts,
+//    repaint_parts.cpp), each painted under its own rectangular clip. A rectangle
+//    that is just where a caption repaints (a title blinking where it stands) and
+//    lies on whole device pixels is copied from the pixels kept for the scene it
+//    shows (kept_parts.cpp), painted by steps 3 to 5 the first time.
 // 3. In each rectangle, the opaque element covering most of it (opaqueCover)
 //    hides all below it: there, painting starts with that element.
-// 4. Otherwise the button-face colour, then the background, copied from the one
-//    kept copy of the background on show, decoded by the store at the device's
-//    pixels.
+// 4. In the rest of the rectangle (all of it when nothing covers it) the
+//    background, copied from the one kept copy of the background on show, which
+//    the store decodes at the device's pixels (picture_store.cpp; the opening one
+//    is decoded ahead on its worker); the button-face colour only where that copy
+//    does not cover whole pixels.
 // 5. The elements back to front: pictures scaled once by the store to the
-//    device's pixels (picture_store.cpp) and placed on them by PlacedPictures
-//    (placed_pictures.cpp), a plain copy on whole device pixels, otherwise a copy
-//    of a kept image drawn once at that fraction of a pixel; captions from their
-//    kept layouts (label_text.cpp), those Qt fills as outlines kept as images in
-//    PlacedPictures too; discs; the reels' borders (control_border.cpp).
+//    device's pixels (picture_store.cpp, from the `name@2x` files above 1x) and
+//    placed on them by PlacedPictures (placed_pictures.cpp), a plain copy on whole
+//    device pixels, otherwise a copy of a kept image drawn once at that fraction
+//    of a pixel; captions from their kept layouts (label_text.cpp), those Qt fills
+//    as outlines kept as images in PlacedPictures too; discs; a bordered picture's
+//    black line right after it (control_border.cpp).
 //
-// Filtering is decided in placed_pictures.cpp alone.
+// Every image drawn on the face sets its filtering through setFiltered
+// (placed_pictures.cpp) first; the store and the background's one rescale at
+// another ratio scale smoothly.
 
 #include "board/qt/board_widget.h"
 
@@ -117,24 +125,24 @@ void BoardWidget::prepareScaledPictures() {
         return;
     }
     const qreal dpr = devicePixelRatioF();
-    auto prepare = [&](AssetId a, Twips w, Twips h) {
+    auto scaleAhead = [&](AssetId a, Twips w, Twips h) {
         pictures_.scaled(a, toRectF({0, 0, w, h}).size(), dpr);
     };
     for (int k = 0; k < kSymbolCount; ++k) {
-        prepare(symbolAsset(k), kReelSize, kReelSize);
-        prepare(symbolAsset(k), kReelSize + kGrowTwips, kReelSize + kGrowTwips);
+        scaleAhead(symbolAsset(k), kReelSize, kReelSize);
+        scaleAhead(symbolAsset(k), kReelSize + kGrowTwips, kReelSize + kGrowTwips);
     }
     const Geometry rainbow = board_.element(el::niji(0)).geo;
     for (int frame = 1; frame <= 2; ++frame)
-        prepare(nijiAsset(frame), rainbow.width, rainbow.height);
+        scaleAhead(nijiAsset(frame), rainbow.width, rainbow.height);
     const Geometry sun = board_.element(el::Sun(0)).geo;
     for (int i = 0; i < 2; ++i) {
-        prepare(hreAsset(i), sun.width, sun.height);
-        prepare(ameAsset(i), sun.width, sun.height);
+        scaleAhead(hreAsset(i), sun.width, sun.height);
+        scaleAhead(ameAsset(i), sun.width, sun.height);
     }
     for (int i = 0; i < 6; ++i) {
         const Geometry g = board_.element(el::Gun(i)).geo;
-        prepare(gunAsset(i), g.width, g.height);
+        scaleAhead(gunAsset(i), g.width, g.height);
     }
 }
 
@@ -298,8 +306,8 @@ void BoardWidget::paintLayers(QPainter& p, const QRect& r, bool background, std:
             // scaling of every pixel on every frame.
             const qreal ratio = targetRatio(p);
             const QPixmap& image = backgroundPixmap(board_.assetOf(bg), ratio);
-            const QRect target(QPoint(0, 0), image.deviceIndependentSize().toSize());
-            const QRect part = r.intersected(target);
+            const QRect backgroundArea(QPoint(0, 0), image.deviceIndependentSize().toSize());
+            const QRect part = r.intersected(backgroundArea);
             // On whole device pixels the copy hides all it covers; otherwise its
             // edges blend with the face below.
             if (!image.isNull() && !image.hasAlphaChannel())
@@ -354,7 +362,7 @@ const QPixmap& BoardWidget::backgroundPixmap(AssetId a, qreal ratio) {
     return backgroundPixmap_;
 }
 
-void BoardWidget::paintElement(QPainter& p, const QRect& part, ElementId id, const Element& e) {
+void BoardWidget::paintElement(QPainter& p, const QRect& clip, ElementId id, const Element& e) {
     const QRectF box = toRectF(e.geo);
     if (box.isEmpty()) return;
     switch (e.kind) {
@@ -362,7 +370,7 @@ void BoardWidget::paintElement(QPainter& p, const QRect& part, ElementId id, con
             paintPicture(p, e, box);
             break;
         case ElementKind::Label:
-            paintLabel(p, part, id, e, box);
+            paintLabel(p, clip, id, e, box);
             break;
         case ElementKind::Shape:
             paintShape(p, e, box);
@@ -381,16 +389,17 @@ void BoardWidget::paintPicture(QPainter& p, const Element& e, const QRectF& box)
     if (e.border) paintControlBorder(p, box, targetRatio(p));
 }
 
-void BoardWidget::paintLabel(QPainter& p, const QRect& part, ElementId id, const Element& e,
+void BoardWidget::paintLabel(QPainter& p, const QRect& clip, ElementId id, const Element& e,
                              const QRectF& box) {
     if (e.opaque) p.fillRect(box, toColor(e.back));
     if (e.caption.empty()) return;
     p.setClipRect(box, Qt::IntersectClip);  // a label never paints outside its box
     labelTexts_[id.index].draw(p, e, box, targetRatio(p), placed_);
-    // Back to the part's own clip, as a restore would: a save and restore replays
-    // every clip operation of the state, for each caption of each part. Nothing
-    // painted after a caption depends on the pen it leaves.
-    p.setClipRect(part);
+    // Back to the clip paintLayers was given, as a restore would: a save and
+    // restore replays every clip operation of the state, for each caption of each
+    // part. Nothing painted after a caption depends on the pen or the filtering it
+    // leaves: every image sets its filtering first, discs set their pen.
+    p.setClipRect(clip);
 }
 
 void BoardWidget::paintShape(QPainter& p, const Element& e, const QRectF& box) {

@@ -37,6 +37,7 @@ class BoardWidget final : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // Leaves the painter's clip changed: paintEvent sets it again for each part.
     void paintPart(QPainter& p, const QRect& r);
     // Whether `r` is exactly where a caption repaints: a title blinking where it
     // stands, kept whole (a moving caption's part spans where it was as well).
@@ -50,10 +51,11 @@ class BoardWidget final : public QWidget {
     // and the part of `r` it covers; nothing below it shows there.
     std::optional<std::pair<std::size_t, QRect>> opaqueCover(const QRect& r, qreal ratio);
     const QPixmap& backgroundPixmap(AssetId a, qreal ratio);
-    // Each paints under the clip of `part`, the rect of the face being painted.
-    void paintElement(QPainter& p, const QRect& part, ElementId id, const Element& e);
+    // Each paints under `clip`, the rect paintLayers was given, which is the
+    // painter's clip.
+    void paintElement(QPainter& p, const QRect& clip, ElementId id, const Element& e);
     void paintPicture(QPainter& p, const Element& e, const QRectF& box);
-    void paintLabel(QPainter& p, const QRect& part, ElementId id, const Element& e,
+    void paintLabel(QPainter& p, const QRect& clip, ElementId id, const Element& e,
                     const QRectF& box);
     static void paintShape(QPainter& p, const Element& e, const QRectF& box);
     void rememberAll();

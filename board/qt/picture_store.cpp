@@ -185,8 +185,8 @@ bool PictureStore::isLate(AssetId a) const {
 }
 
 const QImage& PictureStore::held(AssetId a) const {
-    if (firstPictures_.valid()) firstPictures_.get();
-    if (isLate(a) && latePictures_.valid()) latePictures_.get();
+    if (firstPictures_.valid()) firstPictures_.wait();
+    if (isLate(a) && latePictures_.valid()) latePictures_.wait();
     return images_[a.index];
 }
 
@@ -196,11 +196,14 @@ bool PictureStore::has(AssetId a) const {
 
 QImage PictureStore::image(AssetId a) const {
     if (!isScene(a)) return held(a);
-    if (a == sceneAsset(kOpeningScene)) {
-        // Once the first pictures are in, the worker has written the slot.
-        if (firstPictures_.valid()) firstPictures_.get();
-        if (!openingBackground_.isNull()) return std::exchange(openingBackground_, QImage());
-    }
+    // Once the first pictures are in, the worker has written the slot. It is
+    // given up at the first background asked for, whichever it is, so a scene
+    // changed before the first paint does not keep it; a file that would not
+    // decode is not decoded (and reported) again.
+    if (firstPictures_.valid()) firstPictures_.wait();
+    if (std::optional<QImage> ahead = std::exchange(openingBackground_, std::nullopt);
+        ahead && a == sceneAsset(kOpeningScene))
+        return std::move(*ahead);
     return decode(a);
 }
 

@@ -3,8 +3,9 @@
 // the screen's device pixel ratio needs. Symbols and effects are held as pixels,
 // with scaled copies kept per target size and ratio, because the reels repaint
 // many times a second at a handful of sizes. Backgrounds are held as their
-// compressed files and decoded when one is put up: twenty of them as pixels
-// would take 30 MB at 1x and 120 MB at 2x, and only one is ever on show.
+// compressed files and decoded when one is put up (the opening one ahead, on the
+// worker): twenty of them as pixels would take 30 MB at 1x and 120 MB at 2x, and
+// only one is ever on show.
 
 #include <QByteArray>
 #include <QHash>
@@ -15,6 +16,7 @@
 #include <array>
 #include <atomic>
 #include <future>
+#include <optional>
 
 #include "board/picture_assets.h"
 
@@ -50,7 +52,8 @@ class PictureStore {
     // decoded on every call, at exactly ratio() device pixels per logical pixel in
     // full 8-bit colour, so it is drawn unscaled: ask once per background put up.
     // The one the window opens with is decoded on the worker, with the first
-    // symbols, and handed over at the first call for it.
+    // symbols (which are therefore not ready before it), and handed over at the
+    // first call for it. Called from the window's thread only.
     QImage image(AssetId a) const;
     // The picture's size in logical pixels; for a background, read from its header.
     QSize naturalSize(AssetId a) const;
@@ -95,8 +98,9 @@ class PictureStore {
     std::array<QImage, kAssetPaths.size()> images_;  // all but the backgrounds
     std::array<Encoded, kSceneCount> encoded_;       // the backgrounds, by scene index
     QHash<Key, QPixmap> cache_;
-    // The opening background, decoded ahead; taken by the first image() call for it.
-    mutable QImage openingBackground_;
+    // The opening background, decoded ahead; given up at the first image() call
+    // for a background, and handed over if that call is for it.
+    mutable std::optional<QImage> openingBackground_;
     mutable std::future<void> firstPictures_;  // the ones the window opens with
     mutable std::future<void> latePictures_;   // all the others
     // Set when the store goes away first: the worker stops after the picture in

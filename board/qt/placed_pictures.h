@@ -31,7 +31,9 @@ bool onDevicePixels(const QRectF& logical, qreal ratio);
 
 // Turns filtering of the blits that follow on or off. Only a change reaches the
 // painter: Qt's raster engine redoes its pen and brush set-up at every call,
-// changed or not, and the face draws hundreds of pictures a second.
+// changed or not, and the face draws hundreds of pictures a second. Every image
+// drawn on the face sets its filtering through this first, so none depends on
+// what was drawn before it.
 void setFiltered(QPainter& p, bool filtered);
 
 class PlacedPictures {

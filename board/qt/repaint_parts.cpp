@@ -32,7 +32,7 @@ QRect rowUnion(const QRect& a, const QRect& b) {
 
 std::vector<QRect> mergedMoves(std::vector<QRect> rects) {
     std::erase_if(rects, [](const QRect& r) { return r.isEmpty(); });
-    // A dozen rects a frame at most: joining pairs until none is worth it is cheap.
+    // A few dozen rects a frame at most: joining pairs until none is worth it is cheap.
     for (bool joined = true; joined;) {
         joined = false;
         for (std::size_t i = 0; i < rects.size() && !joined; ++i) {
