@@ -179,8 +179,6 @@ void BoardWidget::refresh(BoardView& board) {
                 // caption's kept pixels may be copied to.
                 if (!was.isEmpty()) region += was;
                 if (!is.isEmpty()) region += is;
-            } else if (const QRect both = rowUnion(was, is); !both.isEmpty()) {
-                moves.push_back(both);  // one rect rather than two: the same pixels
             } else {
                 moves.push_back(was);
                 moves.push_back(is);

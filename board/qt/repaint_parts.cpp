@@ -23,13 +23,6 @@ bool worthJoining(const QRect& a, const QRect& b) {
 
 }  // namespace
 
-QRect rowUnion(const QRect& a, const QRect& b) {
-    const bool joined = !a.isEmpty() && !b.isEmpty() && a.top() == b.top() &&
-                        a.bottom() == b.bottom() && a.left() <= b.right() + 1 &&
-                        b.left() <= a.right() + 1;
-    return joined ? a.united(b) : QRect();
-}
-
 std::vector<QRect> mergedMoves(std::vector<QRect> rects) {
     std::erase_if(rects, [](const QRect& r) { return r.isEmpty(); });
     // A few dozen rects a frame at most: joining pairs until none is worth it is cheap.

@@ -8,21 +8,19 @@
 
 namespace sorayu {
 
-// The union of two rects of one row that touch or overlap, a rect itself (a
-// picture moved sideways: the parade); otherwise an empty rect.
-QRect rowUnion(const QRect& a, const QRect& b);
-
-// Rects of things that moved, with two that touch or overlap replaced by their
-// bounding box wherever it covers at most kMergeSlackPercent more than the two
-// do (a limit on each join: a box already joined is taken as it is, so a chain of
-// joins can cover more than that over the rects first given):
-// the parade's pictures and names, moving together and overlapping, become a
-// rect or two rather than the dozens of bands QRegion cuts their union into, each
-// of which drew every element across it again. A part costs fixed work (a clip,
-// the background's copy, the elements' look-ups, each element's draw call, a
-// rect to flush) that outweighs the pixels the box adds: over the parade the
-// painting's instructions fell by 18 % at 1x and 11 % at 2x, and fell no further
-// with a larger slack (tried up to 1000 %). The result covers every rect given.
+// Rects of things that moved (where each was and where it is; a picture moved
+// sideways along its row becomes the one rect of both), with two that touch or
+// overlap replaced by their bounding box wherever it covers at most
+// kMergeSlackPercent more than the two do. The limit is on each join: a box
+// already joined is taken as it is, so a chain of joins can cover more than that
+// over the rects first given. The parade's pictures and names, moving together
+// and overlapping, become a rect or two rather than the dozens of bands QRegion
+// cuts their union into, each of which drew every element across it again. A
+// part costs fixed work (a clip, the background's copy, the elements' look-ups,
+// each element's draw call, a rect to flush) that outweighs the pixels the box
+// adds: over the parade the painting's instructions fell by 18 % at 1x and 11 %
+// at 2x, and fell no further with a larger slack (tried up to 1000 %). The
+// result covers every rect given.
 inline constexpr int kMergeSlackPercent = 300;
 std::vector<QRect> mergedMoves(std::vector<QRect> rects);
 
