@@ -7,6 +7,13 @@
 # memory grew by more than GROWTH_KIB (1 MiB) from the end of minute one to the
 # end. Builds nothing.
 #
+# The memory judged is the program's own: resident anonymous memory (RssAnon),
+# where its heap and every image it holds live. Resident memory as a whole also
+# counts the shared memory Qt maps with the X server for the window's backing
+# store, and Qt keeps that segment at the largest size the window had while the
+# window shown needs at least half of it: a resize to a large size late in the
+# soak read as megabytes of growth (4 284 KiB in one run).
+#
 #   tests/hardening/soak-window.sh [minutes] [path/to/sorayu]
 #
 # Memory is compared at the design size, so the window's own backing store is the
@@ -47,13 +54,13 @@ RANDOM=${SEED:-$$}
 design_rss() {
     xdotool windowsize "$xw_win" "$xw_client_w" "$xw_client_h"
     sleep 1
-    xw_rss_kib "$xw_pid"
+    xw_rss_anon_kib "$xw_pid"
 }
 
 baseline=
 next_sample=$t0
 actions=0 hp=0 resizes=0 unmaps=0
-echo "t_s rss_kib" >"$xw_work/rss"
+echo "t_s rss_anon_kib rss_kib rss_shmem_kib" >"$xw_work/rss"
 while [ "$(date +%s)" -lt "$end_at" ]; do
     xw_alive || xw_fail "the program died after $(($(date +%s) - t0)) s"
     now=$(date +%s)
@@ -62,7 +69,7 @@ while [ "$(date +%s)" -lt "$end_at" ]; do
         echo "soak-window: after minute one: $baseline KiB"
     fi
     if [ "$now" -ge "$next_sample" ]; then
-        echo "$((now - t0)) $(xw_rss_kib "$xw_pid")" >>"$xw_work/rss"
+        echo "$((now - t0)) $(xw_rss_anon_kib "$xw_pid") $(xw_rss_kib "$xw_pid") $(xw_rss_shmem_kib "$xw_pid")" >>"$xw_work/rss"
         next_sample=$((now + sample_s))
     fi
     case $((RANDOM % 4)) in
@@ -91,7 +98,8 @@ final=$(design_rss)
 start_rss=$(sed -n 2p "$xw_work/rss" | cut -d' ' -f2)
 peak=$(tail -n +2 "$xw_work/rss" | cut -d' ' -f2 | sort -n | tail -n 1)
 echo "soak-window: $minutes min, $actions actions ($hp H P, $resizes resizes, $unmaps unmaps)"
-echo "soak-window: RSS at start $start_rss KiB, after minute one $baseline KiB, at the end $final KiB, peak $peak KiB"
+echo "soak-window: whole RSS at the end $(xw_rss_kib "$xw_pid") KiB, $(xw_rss_shmem_kib "$xw_pid") KiB of it shared with the X server"
+echo "soak-window: anonymous RSS at start $start_rss KiB, after minute one $baseline KiB, at the end $final KiB, peak $peak KiB"
 [ -n "${RSS_LOG:-}" ] && cp "$xw_work/rss" "$RSS_LOG"
 xw_click end
 xw_expect_exit0 "End"

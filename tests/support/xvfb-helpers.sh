@@ -299,6 +299,15 @@ xw_cpu_end() {
 xw_rss_kib() { # pid
     awk '$1 == "VmRSS:" {print $2}' "/proc/$1/status"
 }
+# The program's own memory, resident: its heap and anonymous mappings, without
+# the shared memory it maps with the X server for the window's backing store
+# (which Qt keeps at the largest size the window had, up to twice the size shown).
+xw_rss_anon_kib() { # pid
+    awk '$1 == "RssAnon:" {print $2}' "/proc/$1/status"
+}
+xw_rss_shmem_kib() { # pid
+    awk '$1 == "RssShmem:" {print $2}' "/proc/$1/status"
+}
 
 # An empty directory to serve as PATH: no browser, no xdg-open.
 xw_empty_path() {
