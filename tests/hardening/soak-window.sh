@@ -9,10 +9,11 @@
 #
 # The memory judged is the program's own: resident anonymous memory (RssAnon),
 # where its heap and every image it holds live. Resident memory as a whole also
-# counts the shared memory Qt maps with the X server for the window's backing
-# store, and Qt keeps that segment at the largest size the window had while the
-# window shown needs at least half of it: a resize to a large size late in the
-# soak read as megabytes of growth (4 284 KiB in one run).
+# counts the pages of font files read in as new glyphs come up, and the shared
+# memory Qt maps with the X server for the window's backing store, which Qt keeps
+# at the largest size the window had while the window shown needs at least half
+# of it: a resize to a large size late in the soak read as megabytes of growth
+# (4 284 KiB in one run, with the heap flat).
 #
 #   tests/hardening/soak-window.sh [minutes] [path/to/sorayu]
 #
