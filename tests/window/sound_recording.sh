@@ -46,18 +46,23 @@ woke=$(($(sound_thread_wakes) - quiet_wakes))
 [ -z "$($segments "$xw_work/on.raw")" ] || xw_fail "sound before Start: $($segments "$xw_work/on.raw")"
 xw_click start
 first_spin_heard() {
-    local rc=0 said
-    said=$($segments "$xw_work/on.raw" --first-spin) || rc=$?
-    [ "$rc" = 2 ] && xw_fail "the first spin: $said"
-    [ "$rc" = 0 ] && echo "sound_recording: first spin heard: $said"
+    local rc=0
+    first_spin=$($segments "$xw_work/on.raw" --first-spin) || rc=$?
+    [ "$rc" = 2 ] && xw_fail "the first spin: $first_spin"
     [ "$rc" = 0 ]
 }
 xw_until "the first spin's cues recorded" first_spin_heard
+echo "sound_recording: first spin heard: ${first_spin%%$'\n'*}"
 # One stream of the server plays one sound after another: the spin's start and the
-# reels' stops, heard one at a time, need no more than one, and a reach with the
-# last stop one more.
+# stops, heard one at a time, need no more than the stream opened before Start. A
+# reach starts with the right stop, and a notice with the reach: one stream each.
 streams=$(pactl list short sink-inputs | wc -l)
-[ "$streams" -le 2 ] || xw_fail "$streams streams open for sounds heard one or two at a time"
+case $first_spin in
+*$'\n'"right stop alone") most=1 ;;
+*) most=3 ;;
+esac
+[ "$streams" -le "$most" ] ||
+    xw_fail "$streams streams open for a first spin that needs $most: ${first_spin//$'\n'/; }"
 pa_record_stop
 xw_click end
 xw_expect_exit0 "End with sound on"

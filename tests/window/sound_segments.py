@@ -3,7 +3,9 @@
 
 sound_segments.py FILE [--from-ms T]   prints each stretch of sound: start end (ms) peak (dBFS)
 sound_segments.py FILE --first-spin    exit 0: the recording shows the first spin's cues where
-                                       the cue list puts them; 1: not yet recorded; 2: wrong
+                                       the cue list puts them; 1: not yet recorded; 2: wrong.
+                                       A second line says "right stop alone" when nothing
+                                       sounded with the right stop (no reach), else "with more"
 
 FILE is raw signed 16-bit little-endian mono at 24000 Hz, as parec writes it with
 --raw --format=s16le --rate=24000 --channels=1.
@@ -60,7 +62,8 @@ def segments(path, from_ms=0):
 
 def first_spin(path):
     segs, recorded = segments(path)
-    if not segs or recorded < segs[0][0] + RIGHT_MS + SLACK_MS + STOP_LEN_MS:
+    # The right stop's sound, if it is alone, has ended and been followed by a gap.
+    if not segs or recorded < segs[0][0] + RIGHT_MS + SLACK_MS + STOP_LEN_MS + GAP_MS + FRAME_MS:
         return 1, "not yet"
     t0 = segs[0][0]
     rel = [(s - t0, None if e is None else e - t0, p) for s, e, p in segs]
@@ -75,7 +78,9 @@ def first_spin(path):
     for name, (s, e, _), length in (("spin", rel[0], SPIN_LEN_MS), ("left stop", rel[1], STOP_LEN_MS)):
         if e is None or not length - FADE_MS <= e - s <= length + SLACK_MS:
             return 2, f"the {name}'s sound, {length} ms long, was heard for {e and e - s} ms: {text}"
-    return 0, text
+    s, e, _ = rel[2]
+    alone = e is not None and e - s <= STOP_LEN_MS + SLACK_MS
+    return 0, text + ("\nright stop alone" if alone else "\nwith more")
 
 
 def main():
