@@ -21,9 +21,9 @@
 //    device's pixels (picture_store.cpp, from the `name@2x` files above 1x) and
 //    placed on them by PlacedPictures (placed_pictures.cpp), a plain copy on whole
 //    device pixels, otherwise a copy of a kept image drawn once at that fraction
-//    of a pixel; captions from their kept layouts (label_text.cpp), those Qt fills
-//    as outlines kept as images in PlacedPictures too; discs; a bordered picture's
-//    black line right after it (control_border.cpp).
+//    of a pixel; captions from their kept layouts (label_text.cpp), as images
+//    kept in PlacedPictures too where that gives the same pixels; discs; a
+//    bordered picture's black line right after it (control_border.cpp).
 //
 // Every image drawn on the face sets its filtering through setFiltered
 // (placed_pictures.cpp) first; the store and the background's one rescale at

@@ -23,6 +23,9 @@ constexpr qreal kOutlinedGlyphPixels = 64.0;
 
 constexpr int kMinStretchPercent = 60;
 
+// The face's own hints for text (BoardWidget's prepare()).
+constexpr QPainter::RenderHints kTextHints = QPainter::Antialiasing | QPainter::TextAntialiasing;
+
 }  // namespace
 
 QFont fittedFont(QFont font, const QString& text, double width) {
@@ -69,32 +72,75 @@ void LabelText::layOut(const Element& e, const QRectF& box) {
     offset_ = QPointF((box.width() - line.horizontalAdvance()) / 2, (box.height() - height) / 2);
 }
 
+QRectF LabelText::keptExtent() const {
+    // One em clear of the line on every side, so overhanging strokes stay inside.
+    const qreal em = layout_->font().pixelSize();
+    return layout_->lineAt(0).naturalTextRect().adjusted(-em, -em, em, em);
+}
+
+// Draws the line with the face's text hints set on `q` already.
+void LabelText::render(QPainter& q, QPointF origin, const QColor& fore) const {
+    q.setPen(fore);
+    layout_->lineAt(0).draw(&q, origin);
+}
+
+void LabelText::drawKept(QPainter& p, PlacedPictures& placed, qint64 id, QPointF at, qreal ratio,
+                         const QColor& fore) const {
+    placed.draw(p, {PlacedPictures::Source::Kind::Caption, id, fore.rgba()}, keptExtent(), at,
+                ratio, [&](QPainter& q, QPointF origin) {
+                    q.setRenderHints(kTextHints);
+                    render(q, origin, fore);
+                });
+}
+
+// Qt blends plain grey glyphs onto a clear image just as onto the face, so the
+// kept image's blend is the direct one. Glyphs with colour fringes (sub-pixel
+// text, where fontconfig asks for it) or blended with gamma correction (faces
+// FreeType darkens) come out plainly grey on a clear image instead. Which a face
+// gets depends on the machine's font set-up, so it is tried once for the face:
+// in a colour between black and white, on its opposite.
+bool LabelText::glyphsKeepTheirBlend(qreal ratio) {
+    if (trial_ && trial_->font == font_ && trial_->ratio == ratio) return trial_->same;
+    const QColor fore(32, 128, 224);
+    const QRectF extent = keptExtent();
+    const QPointF at = -extent.topLeft();
+    QImage direct((extent.size() * ratio).toSize() + QSize(1, 1), QImage::Format_RGB32);
+    direct.setDevicePixelRatio(ratio);
+    direct.fill(QColor(255 - fore.red(), 255 - fore.green(), 255 - fore.blue()));
+    QImage kept = direct.copy();
+    {
+        QPainter q(&direct);
+        q.setRenderHints(kTextHints);
+        render(q, at, fore);
+    }
+    {
+        QPainter q(&kept);
+        q.setRenderHints(kTextHints);
+        PlacedPictures once;
+        drawKept(q, once, 0, at, ratio, fore);
+    }
+    trial_ = Trial{font_, ratio, direct == kept};
+    return trial_->same;
+}
+
 void LabelText::draw(QPainter& p, const Element& e, const QRectF& box, qreal ratio,
                      PlacedPictures& placed) {
     if (e.caption.empty()) return;
     if (!matches(e, box)) layOut(e, box);
     if (layout_->lineCount() == 0) return;
     const QPointF at = box.topLeft() + offset_;
-    const QTextLine line = layout_->lineAt(0);
     const QColor fore = toColor(e.fore);
-    // Filled once onto a clear image, whose premultiplied pixels blend onto the
-    // face exactly as the fill itself does. Bold captions are drawn directly: Qt
-    // emboldens those outlines itself, and on a clear image they were seen to
-    // come out up to 5 levels apart.
-    if (layout_->font().pixelSize() * ratio >= kOutlinedGlyphPixels && !e.font.bold) {
-        // One em clear of the line on every side, so overhanging strokes stay inside.
-        const qreal em = layout_->font().pixelSize();
-        placed.draw(p, {PlacedPictures::Source::Kind::Caption, placedId_, fore.rgb()},
-                    line.naturalTextRect().adjusted(-em, -em, em, em), at, ratio,
-                    [&](QPainter& q, QPointF origin) {
-                        q.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-                        q.setPen(fore);
-                        line.draw(&q, origin);
-                    });
+    // Outlines Qt fills blend onto a clear image as onto the face, but Qt emboldens
+    // a bold face's outlines itself, and those were seen to come out up to 5
+    // levels apart; so were the glyphs it slants for an italic face.
+    const bool outlined = layout_->font().pixelSize() * ratio >= kOutlinedGlyphPixels;
+    const bool keep =
+        outlined ? !e.font.bold : !e.font.bold && !e.font.italic && glyphsKeepTheirBlend(ratio);
+    if (keep) {
+        drawKept(p, placed, placedId_, at, ratio, fore);
         return;
     }
-    p.setPen(fore);
-    line.draw(&p, at);
+    render(p, at, fore);
 }
 
 }  // namespace sorayu

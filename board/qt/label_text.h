@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTextLayout>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "board/element.h"
@@ -23,15 +24,30 @@ class LabelText {
     // Draws `e`'s caption centred on one line in `box`, exactly as
     // QPainter::drawText(box, Qt::AlignCenter | Qt::TextSingleLine, caption)
     // would, with the font condensed to fit the box. The caller clips to `box`;
-    // `ratio` is the device pixel ratio of what `p` paints on. Text too large for
-    // Qt's glyph cache, which Qt fills as outlines on every paint, is drawn once
-    // into `placed` and copied from there.
+    // `ratio` is the device pixel ratio of what `p` paints on. The caption is
+    // drawn once into `placed` and copied from there where that gives the same
+    // pixels: a parade name rides through many frames, and a copy costs less than
+    // blending its glyphs, let alone filling the outlines of text too large for
+    // Qt's glyph cache.
     void draw(QPainter& p, const Element& e, const QRectF& box, qreal ratio,
               PlacedPictures& placed);
 
   private:
     bool matches(const Element& e, const QRectF& box) const;
     void layOut(const Element& e, const QRectF& box);
+    bool glyphsKeepTheirBlend(qreal ratio);
+    QRectF keptExtent() const;
+    void render(QPainter& q, QPointF origin, const QColor& fore) const;
+    void drawKept(QPainter& p, PlacedPictures& placed, qint64 id, QPointF at, qreal ratio,
+                  const QColor& fore) const;
+
+    // Whether a kept image of this face's glyphs gave the pixels of drawing them,
+    // at that ratio, the last time that was tried.
+    struct Trial {
+        FontSpec font;
+        qreal ratio;
+        bool same;
+    };
 
     std::string caption_;
     FontSpec font_;
@@ -39,6 +55,7 @@ class LabelText {
     std::unique_ptr<QTextLayout> layout_;
     QPointF offset_;       // of the line from the box's top left
     qint64 placedId_ = 0;  // the layout's pixels kept in PlacedPictures
+    std::optional<Trial> trial_;
 };
 
 // The design's faces are proportional where the substitutes are not, so a caption

@@ -1,7 +1,9 @@
 #include "board/qt/placed_pictures.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace sorayu {
 
@@ -61,19 +63,24 @@ void PlacedPictures::draw(QPainter& p, Source what, const QRectF& extent, QPoint
     const Key key{what, steps(phase.x()), steps(phase.y()),
                   static_cast<int>(std::lround(ratio * 100.0))};
     const QImage* image = kept_.object(key);
+    std::unique_ptr<QImage> unkept;  // one too large to keep, drawn once
     if (image == nullptr) {
         const QPointF end = device + extent.bottomRight() * ratio - origin;
-        auto* made =
-            new QImage(static_cast<int>(std::ceil(end.x())), static_cast<int>(std::ceil(end.y())),
-                       QImage::Format_ARGB32_Premultiplied);
+        auto made = std::make_unique<QImage>(static_cast<int>(std::ceil(end.x())),
+                                             static_cast<int>(std::ceil(end.y())),
+                                             QImage::Format_ARGB32_Premultiplied);
         made->fill(Qt::transparent);
         made->setDevicePixelRatio(ratio);
         {
-            QPainter q(made);
+            QPainter q(made.get());
             render(q, (device - origin) / ratio);
         }
-        image = made;
-        kept_.insert(key, made);
+        image = made.get();
+        const qsizetype bytes = std::max<qsizetype>(made->sizeInBytes(), 1);
+        if (bytes <= kMaxKeptBytes)
+            kept_.insert(key, made.release(), bytes);  // kept_ owns it now
+        else
+            unkept = std::move(made);
     }
     // On whole device pixels by construction: a plain blit, never a filtered one.
     setFiltered(p, false);

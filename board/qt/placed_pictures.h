@@ -10,8 +10,9 @@
 // a parade picture moves in steps of 8⅔ pixels, and at 1.5x half the logical
 // pixels end inside a device pixel. Such a picture is drawn smoothly once, at
 // its fraction of a device pixel, into an image that starts on a whole device
-// pixel, and that image is copied on every later frame. Captions that Qt fills
-// as outlines on every paint are kept the same way.
+// pixel, and that image is copied on every later frame. Captions are kept the
+// same way where their blend onto a clear image is their blend onto the face
+// (label_text.cpp says where).
 
 #include <QCache>
 #include <QImage>
@@ -78,11 +79,12 @@ class PlacedPictures {
         }
     };
 
-    // The pictures and phases a face shows stay few (fourteen symbols on three
-    // reels, six parade pictures at three phases, two title captions in two
-    // colours); the least recently drawn go first past this many.
-    static constexpr qsizetype kMaxKept = 96;
-    QCache<Key, QImage> kept_{kMaxKept};
+    // What a face shows stays small: fourteen symbols on three reels, six parade
+    // pictures at three phases, some fifty captions, the titles in two colours; all
+    // of it about 2 MB at 2x. Past this many bytes the least recently drawn go
+    // first, so captions that change with every spin cannot push out the rest.
+    static constexpr qsizetype kMaxKeptBytes = qsizetype{8} << 20;
+    QCache<Key, QImage> kept_{kMaxKeptBytes};
 };
 
 }  // namespace sorayu

@@ -1,6 +1,6 @@
-// A caption laid out once and drawn from the layout (or, when Qt fills its
-// outlines, from a kept image) lands on exactly the pixels QPainter::drawText
-// gives it, over a background that is not flat, at both ratios.
+// A caption laid out once and drawn from the layout or from a kept image lands on
+// exactly the pixels QPainter::drawText gives it, over a background that is not
+// flat, at every ratio.
 
 #include <gtest/gtest.h>
 
@@ -85,6 +85,41 @@ TEST_P(LabelTextPixels, DrawnAgainFromTheLayoutAsDrawTextDrawsIt) {
     }
 }
 
+// A face Qt blends with gamma correction onto an opaque face (a CFF face when
+// FreeType darkens its stems, as the window_caption_gamma_blended test asks) comes
+// out plainly blended on a clear image: that caption must be drawn directly. Run
+// without that FreeType setting it checks the kept image as any other caption.
+TEST_F(WindowTest, CaptionBlendedWithGammaIsDrawnAsDrawTextDrawsIt) {
+    Element e;
+    e.geo = {600, 600, 3600, 600};
+    e.caption = "名物群予告 メークイン";
+    e.fore = {40, 200, 90};
+    e.font = {"Noto Sans CJK JP", 12.0, false, false};
+    const QRectF box = toRectF(e.geo);
+    for (const double ratio : {1.0, 2.0}) {
+        QImage expected = canvasAtRatio(s.m->board, pictures, ratio);
+        QImage got = expected.copy();
+        {
+            QPainter p(&expected);
+            prepare(p, box);
+            p.setFont(fittedFont(fontFor(e.font), toQString(e.caption), box.width()));
+            p.setPen(toColor(e.fore));
+            p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, toQString(e.caption));
+        }
+        LabelText label;
+        PlacedPictures placed;
+        for (int pass = 0; pass < 2; ++pass) {  // the second from what the first kept
+            QImage drawn = got.copy();
+            {
+                QPainter p(&drawn);
+                prepare(p, box);
+                label.draw(p, e, box, ratio, placed);
+            }
+            EXPECT_EQ(drawn, expected) << "ratio " << ratio << ", pass " << pass;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Captions, LabelTextPixels,
                          ::testing::Values(LabelCase{"LargeTitle1x", el::Tai(0), 1.0},
                                            LabelCase{"LargeTitleFilledAsOutlines2x", el::Tai(1),
@@ -93,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Captions, LabelTextPixels,
                                            LabelCase{"HugeBoldLetter1x", el::S, 1.0},
                                            LabelCase{"HugeBoldLetter2x", el::S, 2.0},
                                            LabelCase{"ParadeName1x", el::Mei(1), 1.0},
+                                           LabelCase{"ParadeName1_5x", el::Mei(1), 1.5},
                                            LabelCase{"ParadeName2x", el::Mei(1), 2.0},
                                            LabelCase{"CondensedCaption1x", el::Date1(5), 1.0},
                                            LabelCase{"CondensedCaption2x", el::Date1(5), 2.0},
