@@ -6,6 +6,7 @@
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "board/qt/font_faces.h"
 #include "board/qt/qt_convert.h"
@@ -97,10 +98,17 @@ void LabelText::drawKept(QPainter& p, PlacedPictures& placed, qint64 id, QPointF
 // kept image's blend is the direct one. Glyphs with colour fringes (sub-pixel
 // text, where fontconfig asks for it) or blended with gamma correction (faces
 // FreeType darkens) come out plainly grey on a clear image instead. Which a face
-// gets depends on the machine's font set-up, so it is tried once for the face:
-// in a colour between black and white, on its opposite.
-bool LabelText::glyphsKeepTheirBlend(qreal ratio) {
-    if (trial_ && trial_->font == font_ && trial_->ratio == ratio) return trial_->same;
+// gets depends on the machine's font set-up, so it is tried once for each face and
+// ratio, for every label: in a colour between black and white, on its opposite.
+bool LabelText::glyphsKeepTheirBlend(qreal ratio) const {
+    struct Trial {
+        FontSpec font;
+        qreal ratio;
+        bool same;
+    };
+    static std::vector<Trial> tried;  // the painting thread's alone
+    for (const Trial& t : tried)
+        if (t.font == font_ && t.ratio == ratio) return t.same;
     const QColor fore(32, 128, 224);
     const QRectF extent = keptExtent();
     const QPointF at = -extent.topLeft();
@@ -119,8 +127,8 @@ bool LabelText::glyphsKeepTheirBlend(qreal ratio) {
         PlacedPictures once;
         drawKept(q, once, 0, at, ratio, fore);
     }
-    trial_ = Trial{font_, ratio, direct == kept};
-    return trial_->same;
+    tried.push_back({font_, ratio, direct == kept});
+    return tried.back().same;
 }
 
 void LabelText::draw(QPainter& p, const Element& e, const QRectF& box, qreal ratio,

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QTextLayout>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "board/element.h"
@@ -35,19 +34,11 @@ class LabelText {
   private:
     bool matches(const Element& e, const QRectF& box) const;
     void layOut(const Element& e, const QRectF& box);
-    bool glyphsKeepTheirBlend(qreal ratio);
+    bool glyphsKeepTheirBlend(qreal ratio) const;
     QRectF keptExtent() const;
     void render(QPainter& q, QPointF origin, const QColor& fore) const;
     void drawKept(QPainter& p, PlacedPictures& placed, qint64 id, QPointF at, qreal ratio,
                   const QColor& fore) const;
-
-    // Whether a kept image of this face's glyphs gave the pixels of drawing them,
-    // at that ratio, the last time that was tried.
-    struct Trial {
-        FontSpec font;
-        qreal ratio;
-        bool same;
-    };
 
     std::string caption_;
     FontSpec font_;
@@ -55,7 +46,6 @@ class LabelText {
     std::unique_ptr<QTextLayout> layout_;
     QPointF offset_;       // of the line from the box's top left
     qint64 placedId_ = 0;  // the layout's pixels kept in PlacedPictures
-    std::optional<Trial> trial_;
 };
 
 // The design's faces are proportional where the substitutes are not, so a caption
