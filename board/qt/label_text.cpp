@@ -73,10 +73,14 @@ void LabelText::layOut(const Element& e, const QRectF& box) {
     offset_ = QPointF((box.width() - line.horizontalAdvance()) / 2, (box.height() - height) / 2);
 }
 
-QRectF LabelText::keptExtent() const {
+QRectF LabelText::keptExtent(bool outlined) const {
     // One em clear of the line on every side, so overhanging strokes stay inside.
     const qreal em = layout_->font().pixelSize();
-    return layout_->lineAt(0).naturalTextRect().adjusted(-em, -em, em, em);
+    const QRectF around = layout_->lineAt(0).naturalTextRect().adjusted(-em, -em, em, em);
+    // Glyphs are copied pixel by pixel, so nothing past the box, which the label's
+    // clip never shows, need be kept. Qt's fill of outlines came out otherwise in
+    // an image cut to the box (the large title at 2x), so those keep it all.
+    return outlined ? around : around.intersected(QRectF(-offset_, size_).adjusted(-1, -1, 1, 1));
 }
 
 // Draws the line with the face's text hints set on `q` already.
@@ -86,9 +90,9 @@ void LabelText::render(QPainter& q, QPointF origin, const QColor& fore) const {
 }
 
 void LabelText::drawKept(QPainter& p, PlacedPictures& placed, qint64 id, QPointF at, qreal ratio,
-                         const QColor& fore) const {
-    placed.draw(p, {PlacedPictures::Source::Kind::Caption, id, fore.rgba()}, keptExtent(), at,
-                ratio, [&](QPainter& q, QPointF origin) {
+                         const QColor& fore, bool outlined) const {
+    placed.draw(p, {PlacedPictures::Source::Kind::Caption, id, fore.rgba()}, keptExtent(outlined),
+                at, ratio, [&](QPainter& q, QPointF origin) {
                     q.setRenderHints(kTextHints);
                     render(q, origin, fore);
                 });
@@ -110,7 +114,7 @@ bool LabelText::glyphsKeepTheirBlend(qreal ratio) const {
     for (const Trial& t : tried)
         if (t.font == font_ && t.ratio == ratio) return t.same;
     const QColor fore(32, 128, 224);
-    const QRectF extent = keptExtent();
+    const QRectF extent = keptExtent(false);
     const QPointF at = -extent.topLeft();
     QImage direct((extent.size() * ratio).toSize() + QSize(1, 1), QImage::Format_RGB32);
     direct.setDevicePixelRatio(ratio);
@@ -125,7 +129,7 @@ bool LabelText::glyphsKeepTheirBlend(qreal ratio) const {
         QPainter q(&kept);
         q.setRenderHints(kTextHints);
         PlacedPictures once;
-        drawKept(q, once, 0, at, ratio, fore);
+        drawKept(q, once, 0, at, ratio, fore, false);
     }
     tried.push_back({font_, ratio, direct == kept});
     return tried.back().same;
@@ -145,7 +149,7 @@ void LabelText::draw(QPainter& p, const Element& e, const QRectF& box, qreal rat
     const bool keep =
         outlined ? !e.font.bold : !e.font.bold && !e.font.italic && glyphsKeepTheirBlend(ratio);
     if (keep) {
-        drawKept(p, placed, placedId_, at, ratio, fore);
+        drawKept(p, placed, placedId_, at, ratio, fore, outlined);
         return;
     }
     render(p, at, fore);

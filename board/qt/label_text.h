@@ -35,10 +35,10 @@ class LabelText {
     bool matches(const Element& e, const QRectF& box) const;
     void layOut(const Element& e, const QRectF& box);
     bool glyphsKeepTheirBlend(qreal ratio) const;
-    QRectF keptExtent() const;
+    QRectF keptExtent(bool outlined) const;
     void render(QPainter& q, QPointF origin, const QColor& fore) const;
     void drawKept(QPainter& p, PlacedPictures& placed, qint64 id, QPointF at, qreal ratio,
-                  const QColor& fore) const;
+                  const QColor& fore, bool outlined) const;
 
     std::string caption_;
     FontSpec font_;
