@@ -22,26 +22,24 @@ stage=$build/bin/sorayu-stage
 xw_scale=${QT_SCALE_FACTOR:-1}
 xw_start_xvfb "$(xw_px 1600)x$(xw_px 1024)"
 
-declare -A total_ns total_ms
+declare -A total_s total_wall
 for _ in $(seq "$rounds"); do
     for how in closed open; do
         extra=()
         [ "$how" = open ] && extra=(--counter)
         xw_start "$stage" playing --play "${extra[@]}"
         sleep 2
-        a=$(xw_thread_ns "$xw_pid") t0=$(xw_now_ms)
+        xw_cpu_begin
         sleep "$secs"
-        b=$(xw_thread_ns "$xw_pid") t1=$(xw_now_ms)
+        read -r cpu wall share _ <<<"$(xw_cpu_end)"
         xw_click end
         xw_expect_exit0 "End, counter $how"
-        d=$(xw_ns_between "$a" "$b")
-        total_ns[$how]=$((${total_ns[$how]:-0} + d))
-        total_ms[$how]=$((${total_ms[$how]:-0} + t1 - t0))
-        awk -v h="$how" -v d="$d" -v ms=$((t1 - t0)) 'BEGIN {
-            printf "counter %-6s %.3f s CPU in %.1f s = %.3f %% of one core\n", h, d / 1e9, ms / 1000, 100 * d / 1e9 / (ms / 1000) }'
+        total_s[$how]=$(awk -v a="${total_s[$how]:-0}" -v b="$cpu" 'BEGIN { print a + b }')
+        total_wall[$how]=$(awk -v a="${total_wall[$how]:-0}" -v b="$wall" 'BEGIN { print a + b }')
+        printf 'counter %-6s %s s CPU in %s s = %s %% of one core\n' "$how" "$cpu" "$wall" "$share"
     done
 done
-awk -v c="${total_ns[closed]}" -v cm="${total_ms[closed]}" -v o="${total_ns[open]}" \
-    -v om="${total_ms[open]}" -v sc="$xw_scale" 'BEGIN {
-    closed = 100 * c / 1e9 / (cm / 1000); open = 100 * o / 1e9 / (om / 1000)
+awk -v c="${total_s[closed]}" -v cw="${total_wall[closed]}" -v o="${total_s[open]}" \
+    -v ow="${total_wall[open]}" -v sc="$xw_scale" 'BEGIN {
+    closed = 100 * c / cw; open = 100 * o / ow
     printf "scale %s: closed %.3f %%, open %.3f %%, open / closed = %.3f\n", sc, closed, open, open / closed }'
