@@ -135,17 +135,14 @@ QImage PictureStore::decode(AssetId a) const {
 }
 
 PictureStore::PictureStore(const QString& root, qreal ratio) : ratio_(ratio > 0.0 ? ratio : 1.0) {
-    // The backgrounds' files are only copied and their headers read: quick.
-    for (std::size_t i = 0; i < kAssetPaths.size(); ++i) {
-        const AssetId a{static_cast<std::uint8_t>(i)};
-        if (isScene(a)) encoded_[sceneIndex(a)] = readEncoded(root, a);
-    }
-    // Every picture is decoded on a worker, the ones the window opens with first,
+    // Every picture is read on a worker, the ones the window opens with first,
     // while this thread builds the window and the display maps it; the first paint
-    // waits for those alone. Each slot is written once by the task and read only
-    // after waiting for its part. The task runs on Qt's own pool, so the picture
-    // conversions inside it run on its thread alone instead of waiting for
-    // further pool threads.
+    // waits for those alone. The backgrounds' files come first of all: they are only
+    // copied and their headers read, but the first header read loads Qt's image
+    // plugins, which would otherwise hold up building the window. Each slot is
+    // written once by the task and read only after waiting for its part. The task
+    // runs on Qt's own pool, so the picture conversions inside it run on its
+    // thread alone instead of waiting for further pool threads.
     auto first = std::make_shared<std::promise<void>>();
     auto done = std::make_shared<std::promise<void>>();
     firstPictures_ = first->get_future();
@@ -158,6 +155,10 @@ PictureStore::PictureStore(const QString& root, qreal ratio) : ratio_(ratio > 0.
                 if (!isScene(a) && isLate(a) == late) images_[i] = read(root, a);
             }
         };
+        for (std::size_t i = 0; i < kAssetPaths.size(); ++i) {
+            const AssetId a{static_cast<std::uint8_t>(i)};
+            if (isScene(a)) encoded_[sceneIndex(a)] = readEncoded(root, a);
+        }
         readAll(false);
         // The first paint's biggest single job, done here while the window is built.
         if (!stopReading_.load(std::memory_order_relaxed))
@@ -190,8 +191,13 @@ const QImage& PictureStore::held(AssetId a) const {
     return images_[a.index];
 }
 
+const PictureStore::Encoded& PictureStore::encoded(AssetId a) const {
+    if (firstPictures_.valid()) firstPictures_.wait();
+    return encoded_[sceneIndex(a)];
+}
+
 bool PictureStore::has(AssetId a) const {
-    return isScene(a) ? !encoded_[sceneIndex(a)].logical.isEmpty() : !held(a).isNull();
+    return isScene(a) ? !encoded(a).logical.isEmpty() : !held(a).isNull();
 }
 
 QImage PictureStore::image(AssetId a) const {
@@ -208,7 +214,7 @@ QImage PictureStore::image(AssetId a) const {
 }
 
 QSize PictureStore::naturalSize(AssetId a) const {
-    return isScene(a) ? encoded_[sceneIndex(a)].logical : held(a).deviceIndependentSize().toSize();
+    return isScene(a) ? encoded(a).logical : held(a).deviceIndependentSize().toSize();
 }
 
 QPixmap PictureStore::scaled(AssetId a, QSizeF logical, qreal dpr) {

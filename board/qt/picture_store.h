@@ -28,10 +28,9 @@ class PictureStore {
     // for a screen of device pixel ratio `ratio`: above 1 the twice-the-pixels
     // variants (`name@2x`) where there are any. A missing or unreadable file is
     // reported once on stderr and is never drawn; a missing 2x variant falls back
-    // to the 1x file. The backgrounds' files are read before this returns; the
-    // other pictures are read on a worker, the symbols the window opens with
-    // (1 to 3) first, while the window is built and shown. A picture asked for
-    // before it is read is waited for.
+    // to the 1x file. Every picture is read on a worker, the backgrounds' files
+    // and the symbols the window opens with (1 to 3) first, while the window is
+    // built and shown. A picture asked for before it is read is waited for.
     explicit PictureStore(const QString& root = QStringLiteral(":/assets"),
                           qreal ratio = primaryScreenRatio());
     ~PictureStore();
@@ -87,6 +86,8 @@ class PictureStore {
     };
 
     bool isLate(AssetId a) const;
+    // A background's file as read, waiting for the worker if it has not read it yet.
+    const Encoded& encoded(AssetId a) const;
     // A symbol's or effect's pixels, waiting for the worker if it has not read it yet.
     const QImage& held(AssetId a) const;
     QImage read(const QString& root, AssetId a) const;
