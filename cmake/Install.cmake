@@ -37,16 +37,19 @@ sorayu_png_size(${CMAKE_CURRENT_SOURCE_DIR}/docs/counter.png SORAYU_COUNTER_SCRE
 set(SORAYU_MAINTAINER "The Sorayu developers <maintainers@sorayu.example.org>" CACHE STRING
     "Maintainer field of the Debian package")
 set(SORAYU_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/sorayu)
-# The game goes where Debian puts games; the simulator is a tool and stays in bin.
-set(SORAYU_INSTALL_GAMESDIR games CACHE PATH "Where the game is installed, under the prefix")
 
 set(SORAYU_METAINFO_FILE ${CMAKE_CURRENT_BINARY_DIR}/desktop/${SORAYU_APP_ID}.metainfo.xml)
 configure_file(desktop/${SORAYU_APP_ID}.metainfo.xml.in ${SORAYU_METAINFO_FILE} @ONLY)
 
-# Programs, stripped (cpack, cmake --install --strip) as Debian strips them: the
-# compiler's .comment and .note sections go with the symbols.
+# Programs and the game's module, stripped (cpack, cmake --install --strip) as
+# Debian strips them: the compiler's .comment and .note sections go with the symbols.
 function(sorayu_install_program target dir)
-  install(TARGETS ${target} RUNTIME DESTINATION ${dir})
+  get_target_property(_type ${target} TYPE)
+  if(_type STREQUAL MODULE_LIBRARY)
+    install(TARGETS ${target} LIBRARY DESTINATION ${dir})
+  else()
+    install(TARGETS ${target} RUNTIME DESTINATION ${dir})
+  endif()
   install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
       set(_program [[${dir}/$<TARGET_FILE_NAME:${target}>]])
@@ -57,6 +60,7 @@ function(sorayu_install_program target dir)
 endfunction()
 if(TARGET sorayu)
   sorayu_install_program(sorayu ${SORAYU_INSTALL_GAMESDIR})
+  sorayu_install_program(sorayu_sound ${SORAYU_INSTALL_SOUNDDIR})
 endif()
 sorayu_install_program(sorayu-sim ${CMAKE_INSTALL_BINDIR})
 

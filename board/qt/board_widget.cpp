@@ -146,6 +146,10 @@ void BoardWidget::prepareScaledPictures() {
     }
 }
 
+void BoardWidget::afterNextPaint(std::function<void()> then) {
+    afterPaint_ = std::move(then);
+}
+
 void BoardWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // After the first frame, so the window shows first.
@@ -214,6 +218,8 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
         else
             paintPart(p, r);
     }
+    // Posted, so it runs once this frame has reached the screen.
+    if (afterPaint_) QTimer::singleShot(0, this, std::exchange(afterPaint_, {}));
 }
 
 bool BoardWidget::isCaptionPart(const QRect& r) const {

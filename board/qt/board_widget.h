@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -31,6 +32,10 @@ class BoardWidget final : public QWidget {
     // Scales every picture the face can show, at every size it can show it, so
     // play never scales one on first use and memory is settled before play starts.
     void prepareScaledPictures();
+
+    // Runs `then` once, from the event loop, after the next frame has been painted:
+    // for work that can wait until the face is on screen.
+    void afterNextPaint(std::function<void()> then);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -64,6 +69,7 @@ class BoardWidget final : public QWidget {
     PictureStore& pictures_;
     // The rect each element was last painted in, so a move repaints where it was.
     std::array<QRectF, kElementCount> lastRects_{};
+    std::function<void()> afterPaint_;
     std::array<QRect, kElementCount> paintRects_{};  // during a paint: where each repaints
     std::array<LabelText, kElementCount> labelTexts_{};
     KeptParts keptParts_;

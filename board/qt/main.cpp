@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/qt/board_widget.h"
 #include "board/qt/board_window.h"
 #include "board/qt/command_line.h"
 #include "board/qt/face_menu.h"
@@ -142,6 +143,8 @@ int main(int argc, char** argv) {
         window.move(frame.topLeft());
     }
     window.show();
+    // Loading the sound would hold the dynamic loader while the window still needs it.
+    window.face()->afterNextPaint([&sound] { sound.warmUp(); });
     const int rc = QApplication::exec();
     if (!sound.stop()) {
         // Ending here spares the audio engine's teardown, which would abort on the

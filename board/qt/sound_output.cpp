@@ -2,11 +2,9 @@
 
 #include <QAudioDevice>
 #include <QAudioFormat>
-#include <QFile>
 #include <QMediaDevices>
 #include <algorithm>
-
-#include "cues/wav.h"
+#include <utility>
 
 namespace sorayu {
 
@@ -25,24 +23,11 @@ QAudioFormat streamFormat() {
     return format;
 }
 
-// Every cue's sound from the resources; one that will not load stays silent.
-std::vector<Samples> loadSounds() {
-    std::vector<Samples> sounds(kCueCount);
-    for (std::size_t i = 0; i < kCueCount; ++i) {
-        QFile f(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(kCueNames[i])));
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        const QByteArray bytes = f.readAll();
-        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-        const auto samples = wavSamples({data, static_cast<std::size_t>(bytes.size())},
-                                        static_cast<std::uint32_t>(SoundOutput::kRateHz));
-        if (samples) sounds[i] = *samples;
-    }
-    return sounds;
-}
-
 }  // namespace
 
-SoundOutput::SoundOutput(bool muted) : sounds_(loadSounds()), muted_(muted) {
+SoundOutput::SoundOutput(bool muted, std::vector<Samples> sounds)
+    : sounds_(std::move(sounds)), muted_(muted) {
+    sounds_.resize(kCueCount);  // a cue with no sound given stays silent
     voices_.reserve(kMaxVoices);
     if (!muted_) warmUp();
 }

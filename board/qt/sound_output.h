@@ -1,7 +1,7 @@
 #pragma once
-// The sound thread's side of the player: each cue's sound handed to the sound
-// server whole, on a stream that plays one sound at a time, so that nothing needs
-// feeding while it plays.
+// The sound thread's side of the player, in the sound module: each cue's sound
+// handed to the sound server whole, on a stream that plays one sound at a time, so
+// that nothing needs feeding while it plays.
 
 #include <QAudioSink>
 #include <QElapsedTimer>
@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/qt/sound_sink.h"
 #include "cues/cue.h"
 #include "cues/wav.h"
 
@@ -17,29 +18,25 @@ class QMediaDevices;
 
 namespace sorayu {
 
-class SoundOutput final : public QObject {
+class SoundOutput final : public QObject, public SoundSink {
   public:
-    // The sounds' own rate: the sound server converts to the device's.
-    static constexpr int kRateHz = 24000;
     // The buffer each stream asks for. The server sets its own latency from it (a
     // 100 ms buffer gives 30 ms) and starts a stream once it holds that much; a
     // whole sound is written at once, past it. A server that can rewind what it has
     // mixed (PulseAudio's usual sinks) plays a cue into silence sooner still.
     static constexpr int kBufferMs = 100;
-    // More sounds than this at once and the one nearest its end is cut short: a
-    // burst of cues cannot open streams without bound.
-    static constexpr std::size_t kMaxVoices = 16;
     // A device that failed is not asked again sooner than this.
     static constexpr int kRetryMs = 2000;
 
     using Clock = std::chrono::steady_clock;
 
-    // Made, used and ended on the sound thread.
-    explicit SoundOutput(bool muted);
+    // Made, used and ended on the sound thread; `sounds` by the cue's index, at
+    // kRateHz (cueSounds in cue_sounds.h).
+    SoundOutput(bool muted, std::vector<Samples> sounds);
     ~SoundOutput() override;
 
-    void play(Cue cue);
-    void setMuted(bool muted);
+    void play(Cue cue) override;
+    void setMuted(bool muted) override;
 
   private:
     // A stream of the sound server. It plays one sound at a time, given whole; the

@@ -1,14 +1,20 @@
 #include "board/qt/sound_player.h"
 
+#include <dlfcn.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
 #include <condition_variable>
+#include <cstdio>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
-#include "board/qt/sound_output.h"
+#include "board/qt/cue_sounds.h"
+#include "board/qt/sound_sink.h"
 
 namespace sorayu {
 
@@ -16,6 +22,24 @@ namespace {
 // How long closing the window waits for the sound thread. A sound server that does
 // not answer keeps the thread; the program ends without it.
 constexpr int kShutdownWaitMs = 500;
+
+// The module's sink, unmuted, or none (said once on stderr) when it will not load. The
+// library stays loaded until the process ends: Qt's audio engine inside it keeps
+// statics of its own to the end.
+std::unique_ptr<SoundSink> openSink(const QByteArray& module) {
+    void* library = dlopen(module.constData(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        std::fprintf(stderr, "sorayu: no sound: %s\n", dlerror());
+        return nullptr;
+    }
+    auto* make = reinterpret_cast<MakeSoundSink*>(dlsym(library, kMakeSoundSinkName));
+    if (make == nullptr) {
+        std::fprintf(stderr, "sorayu: no sound: %s has no %s\n", module.constData(),
+                     kMakeSoundSinkName);
+        return nullptr;
+    }
+    return std::unique_ptr<SoundSink>(make(false, cueSounds(SoundSink::kRateHz)));
+}
 }  // namespace
 
 struct SoundPlayer::Requests {
@@ -23,6 +47,7 @@ struct SoundPlayer::Requests {
     std::condition_variable changed;
     std::vector<Cue> cues;
     std::optional<bool> muted;  // the latest mute asked for, if not yet applied
+    bool warm = false;          // whether to load the module before any cue
     bool quit = false;
 };
 
@@ -36,44 +61,64 @@ namespace {
 // are delivered at each wake.
 class SoundThread final : public QThread {
   public:
-    SoundThread(std::shared_ptr<SoundPlayer::Requests> requests, bool startMuted)
-        : requests_(std::move(requests)), startMuted_(startMuted) {
+    SoundThread(std::shared_ptr<SoundPlayer::Requests> requests, bool startMuted, QByteArray module)
+        : requests_(std::move(requests)), startMuted_(startMuted), module_(std::move(module)) {
         setObjectName(QStringLiteral("sound"));
     }
 
   private:
     void run() override {
-        SoundOutput out(startMuted_);
+        // The module is loaded when first needed unmuted, and only once.
+        std::unique_ptr<SoundSink> out;
+        bool isMuted = startMuted_, tried = false;
+        auto load = [&] {
+            if (out || tried || isMuted) return;
+            tried = true;
+            out = openSink(module_);
+        };
         std::vector<Cue> cues;
         for (;;) {
             std::optional<bool> muted;
+            bool warm = false;
             {
                 std::unique_lock lock(requests_->lock);
                 const auto asked = [this] {
-                    return requests_->quit || !requests_->cues.empty() || requests_->muted;
+                    return requests_->quit || !requests_->cues.empty() || requests_->muted ||
+                           requests_->warm;
                 };
                 requests_->changed.wait(lock, asked);
                 if (requests_->quit) return;
                 cues.swap(requests_->cues);
                 muted.swap(requests_->muted);
+                warm = std::exchange(requests_->warm, false);
             }
             QCoreApplication::sendPostedEvents();
-            if (muted) out.setMuted(*muted);
-            for (const Cue c : cues)
-                out.play(c);
+            if (muted) {
+                isMuted = *muted;
+                if (out) out->setMuted(isMuted);
+            }
+            if (warm || !cues.empty() || (muted && !isMuted)) load();
+            if (out)
+                for (const Cue c : cues)
+                    out->play(c);
             cues.clear();
         }
     }
 
     std::shared_ptr<SoundPlayer::Requests> requests_;
     bool startMuted_;
+    QByteArray module_;
 };
 
 }  // namespace
 
-SoundPlayer::SoundPlayer(bool muted)
+QString SoundPlayer::besideProgram() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/" SORAYU_SOUND_MODULE);
+}
+
+SoundPlayer::SoundPlayer(bool muted, const QString& module)
     : requests_(std::make_shared<Requests>()),
-      thread_(new SoundThread(requests_, muted)),
+      thread_(new SoundThread(requests_, muted, module.toLocal8Bit())),
       muted_(muted) {
     thread_->start();
 }
@@ -92,13 +137,21 @@ bool SoundPlayer::stop() {
     return thread_->wait(QDeadlineTimer(kShutdownWaitMs));
 }
 
+void SoundPlayer::warmUp() {
+    {
+        const std::lock_guard lock(requests_->lock);
+        requests_->warm = true;
+    }
+    requests_->changed.notify_one();
+}
+
 void SoundPlayer::play(Cue cue) {
     if (muted_) return;
     {
         const std::lock_guard lock(requests_->lock);
         // A thread held up by a slow server finds no more cues waiting than can sound.
         auto& cues = requests_->cues;
-        if (cues.size() == SoundOutput::kMaxVoices) cues.erase(cues.begin());
+        if (cues.size() == SoundSink::kMaxVoices) cues.erase(cues.begin());
         cues.push_back(cue);
     }
     requests_->changed.notify_one();

@@ -1,9 +1,10 @@
 #pragma once
 // Plays the machine's cues through Qt Multimedia on a thread of its own. The window
-// only queues a cue and goes on: opening the device, a sound server that is slow or
-// gone, and feeding the device all happen on that thread, so sound can never hold
-// up play or painting.
+// only queues a cue and goes on: loading the sound module, opening the device, a
+// sound server that is slow or gone, and feeding the device all happen on that
+// thread, so sound can never hold up start-up, play or painting.
 
+#include <QString>
 #include <memory>
 
 #include "cues/cue.h"
@@ -14,12 +15,22 @@ namespace sorayu {
 
 class SoundPlayer {
   public:
-    // Starting muted opens no audio device until the first unmute.
-    explicit SoundPlayer(bool muted);
+    // The sound module installed with the program, found from the program's own
+    // path (never from the environment or the working folder).
+    static QString besideProgram();
+
+    // Plays through the sound module at `module`; one that will not load is said
+    // once on stderr, and the player stays silent. Nothing is loaded before the
+    // first warmUp(), cue or unmute.
+    explicit SoundPlayer(bool muted, const QString& module = besideProgram());
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
+    // Loads the module and opens a stream now, unless muted, so that the first cue
+    // is not later than the others; left out, the first cue does it. Loading takes
+    // the dynamic loader's lock for a while: ask once the window is on screen.
+    void warmUp();
     // Sounds `cue` as soon as the device takes it; nothing while muted.
     void play(Cue cue);
     // Ends the sound thread, waiting a moment for it. False when it did not end: a

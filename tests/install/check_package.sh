@@ -5,19 +5,22 @@
 # error and no warning, and that every program has Debian's hardening.
 #
 #   check_package.sh CPACK CPACK_CONFIG WORK_DIR VERSION [--sanitized] \
-#       [--program PATH]... [--file PATH]... [--depends PKG]... [--recommends PKG]...
+#       [--program PATH]... [--module PATH]... [--file PATH]... [--depends PKG]...
+#       [--recommends PKG]...
 #
 # --program names a file that must be an executable for all and pass hardening-check;
+# --module a loaded module, mode 644 as Debian wants shared objects, that must pass it;
 # --sanitized checks them without _FORTIFY_SOURCE, which sanitizer builds leave out.
 set -euo pipefail
 
 cpack=$1 config=$2 work=$3 version=$4
 shift 4
-programs=() files=() depends=() recommends=() hardening_opts=()
+programs=() modules=() files=() depends=() recommends=() hardening_opts=()
 while [ $# -gt 0 ]; do
     case $1 in
     --sanitized) hardening_opts+=(--nofortify); shift; continue ;;
     --program) programs+=("$2") ;;
+    --module) modules+=("$2") ;;
     --file) files+=("$2") ;;
     --depends) depends+=("$2") ;;
     --recommends) recommends+=("$2") ;;
@@ -64,7 +67,7 @@ for p in "${recommends[@]}"; do
 done
 
 dpkg-deb -c "$deb" >"$work/contents"
-for f in "${programs[@]}" "${files[@]}"; do
+for f in "${programs[@]}" "${modules[@]}" "${files[@]}"; do
     grep -qE "^[-l]\S+ \S+ +[0-9]+ \S+ \S+ \./${f#/}( |$)" "$work/contents" || fail "the package lacks $f"
 done
 # Everything lives under /usr and belongs to root; programs are executable by all.
@@ -74,6 +77,9 @@ awk '$2 != "root/root" { print "check_package: not owned by root: " $6; bad = 1 
     "$work/contents" >&2 || failures=$((failures + 1))
 for f in "${programs[@]}"; do
     grep -qE "^-rwxr-xr-x .* \./${f#/}$" "$work/contents" || fail "$f is not mode 755"
+done
+for f in "${modules[@]}"; do
+    grep -qE "^-rw-r--r-- .* \./${f#/}$" "$work/contents" || fail "$f is not mode 644"
 done
 
 # Errors and warnings fail; the informational tags are shown for a reader to judge.
@@ -102,9 +108,14 @@ if ! readelf -n "$(c++ -print-file-name=Scrt1.o)" 2>/dev/null | grep -q 'x86 fea
     echo "hardening-check: control-flow protection not required: this system's Scrt1.o has no IBT/SHSTK mark"
     hardening_opts+=(--nocfprotection)
 fi
-for f in "${programs[@]}"; do
+# The sound module is compiled with _FORTIFY_SOURCE like the rest, but none of its
+# calls copies into a buffer of a size known when compiling, which is all the check
+# can see; for modules it is left out.
+for f in "${programs[@]}" "${modules[@]}"; do
     [ -f "$root$f" ] || continue
-    if hardening-check "${hardening_opts[@]}" "$root$f" >"$work/hardening.log" 2>&1; then
+    opts=("${hardening_opts[@]}")
+    for m in "${modules[@]}"; do [ "$m" != "$f" ] || opts+=(--nofortify); done
+    if hardening-check "${opts[@]}" "$root$f" >"$work/hardening.log" 2>&1; then
         cat "$work/hardening.log"
     else
         cat "$work/hardening.log" >&2

@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "board/qt/cue_sounds.h"
 #include "board/qt/sound_output.h"
 #include "board/qt/sound_player.h"
 #include "cues/cue.h"
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
     std::optional<sorayu::SoundOutput> direct;
     std::vector<double> handoverMs;
     if (player) sounds.emplace(false);
-    if (handover) direct.emplace(false);
+    if (handover) direct.emplace(false, sorayu::cueSounds(sorayu::SoundOutput::kRateHz));
     if (bare) {
         sink.emplace();
         if (!sink->ok()) {
