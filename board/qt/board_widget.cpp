@@ -147,7 +147,7 @@ void BoardWidget::prepareScaledPictures() {
 }
 
 void BoardWidget::afterNextPaint(std::function<void()> then) {
-    afterPaint_ = std::move(then);
+    afterPaint_.push_back(std::move(then));
 }
 
 void BoardWidget::showEvent(QShowEvent* event) {
@@ -218,8 +218,12 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
         else
             paintPart(p, r);
     }
-    // Posted, so it runs once this frame has reached the screen.
-    if (afterPaint_) QTimer::singleShot(0, this, std::exchange(afterPaint_, {}));
+    // Posted, so they run once this frame has reached the screen.
+    if (!afterPaint_.empty())
+        QTimer::singleShot(0, this, [then = std::exchange(afterPaint_, {})] {
+            for (const auto& f : then)
+                f();
+        });
 }
 
 bool BoardWidget::isCaptionPart(const QRect& r) const {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "board/board_view.h"
 #include "board/qt/kept_parts.h"
@@ -34,7 +35,7 @@ class BoardWidget final : public QWidget {
     void prepareScaledPictures();
 
     // Runs `then` once, from the event loop, after the next frame has been painted:
-    // for work that can wait until the face is on screen.
+    // for work that can wait until the face is on screen. Each call adds one.
     void afterNextPaint(std::function<void()> then);
 
   protected:
@@ -69,7 +70,7 @@ class BoardWidget final : public QWidget {
     PictureStore& pictures_;
     // The rect each element was last painted in, so a move repaints where it was.
     std::array<QRectF, kElementCount> lastRects_{};
-    std::function<void()> afterPaint_;
+    std::vector<std::function<void()>> afterPaint_;
     std::array<QRect, kElementCount> paintRects_{};  // during a paint: where each repaints
     std::array<LabelText, kElementCount> labelTexts_{};
     KeptParts keptParts_;

@@ -62,11 +62,13 @@ BoardWindow::BoardWindow(Machine& machine, PictureStore& pictures, QUrl homePage
                           Qt::WindowCloseButtonHint),
       machine_(machine) {
     setWindowTitle(QStringLiteral("Sorayu"));
-    setWindowIcon(programIcon());
     resize(designClientSize());
 
     face_ = new BoardWidget(machine.board, pictures, this);
     face_->setGeometry(rect());
+    // Decoding the icon's seven sizes would hold up the first frame; the desktop
+    // takes the icon as well a moment after the window maps.
+    face_->afterNextPaint([this] { setWindowIcon(programIcon()); });
     driver_ = new ClockDriver(
         machine, [this] { refresh(); }, this);
 

@@ -24,8 +24,12 @@ TEST_F(WindowTest, OpensWithTheDesignCaptionSizeAndFrame) {
     EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
 }
 
-TEST_F(WindowTest, TheIconCarriesEverySize) {
+// Set once the face has painted its first frame, which it does not wait for.
+TEST_F(WindowTest, TheIconComesAfterTheFirstFrameWithEverySize) {
     SKIP_WITHOUT_ASSET(symbolAsset(0));  // pictures and icon are generated together
+    EXPECT_TRUE(window->windowIcon().isNull()) << "before any frame";
+    render();
+    QCoreApplication::processEvents();
     const QList<QSize> sizes = window->windowIcon().availableSizes();
     for (int px : kIconSizesPx)
         EXPECT_TRUE(sizes.contains(QSize(px, px))) << px;
