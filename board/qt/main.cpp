@@ -142,9 +142,9 @@ int main(int argc, char** argv) {
         frame.moveCenter(screen->availableGeometry().center());
         window.move(frame.topLeft());
     }
-    window.show();
     // Loading the sound would hold the dynamic loader while the window still needs it.
     window.face()->afterNextPaint([&sound] { sound.warmUp(); });
+    window.show();
     const int rc = QApplication::exec();
     if (!sound.stop()) {
         // Ending here spares the audio engine's teardown, which would abort on the

@@ -157,6 +157,7 @@ PictureStore::PictureStore(const QString& root, qreal ratio) : ratio_(ratio > 0.
         };
         for (std::size_t i = 0; i < kAssetPaths.size(); ++i) {
             const AssetId a{static_cast<std::uint8_t>(i)};
+            if (stopReading_.load(std::memory_order_relaxed)) break;
             if (isScene(a)) encoded_[sceneIndex(a)] = readEncoded(root, a);
         }
         readAll(false);

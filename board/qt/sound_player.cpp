@@ -1,10 +1,14 @@
 #include "board/qt/sound_player.h"
 
 #include <dlfcn.h>
+#include <limits.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QThread>
+#include <array>
 #include <condition_variable>
 #include <cstdio>
 #include <memory>
@@ -27,6 +31,10 @@ constexpr int kShutdownWaitMs = 500;
 // library stays loaded until the process ends: Qt's audio engine inside it keeps
 // statics of its own to the end.
 std::unique_ptr<SoundSink> openSink(const QByteArray& module) {
+    if (module.isEmpty()) {
+        std::fputs("sorayu: no sound: the program's own folder is unknown\n", stderr);
+        return nullptr;
+    }
     void* library = dlopen(module.constData(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
         std::fprintf(stderr, "sorayu: no sound: %s\n", dlerror());
@@ -113,7 +121,13 @@ class SoundThread final : public QThread {
 }  // namespace
 
 QString SoundPlayer::besideProgram() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/" SORAYU_SOUND_MODULE);
+    // The program's file as the kernel knows it. Qt's applicationDirPath() would fall
+    // back to argv[0], the working folder and PATH where /proc is missing.
+    std::array<char, PATH_MAX> exe{};
+    const ssize_t n = readlink("/proc/self/exe", exe.data(), exe.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= exe.size()) return {};
+    return QFileInfo(QString::fromLocal8Bit(exe.data(), n)).absolutePath() +
+           QStringLiteral("/" SORAYU_SOUND_MODULE);
 }
 
 SoundPlayer::SoundPlayer(bool muted, const QString& module)

@@ -16,7 +16,8 @@ namespace sorayu {
 class SoundPlayer {
   public:
     // The sound module installed with the program, found from the program's own
-    // path (never from the environment or the working folder).
+    // path (never from the environment or the working folder); empty when that
+    // path cannot be read.
     static QString besideProgram();
 
     // Plays through the sound module at `module`; one that will not load is said

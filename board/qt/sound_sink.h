@@ -31,7 +31,10 @@ class SoundSink {
 
 // The module's one entry point: a sink made on the calling thread, which uses and
 // deletes it; `sounds` holds each cue's samples at kRateHz, by the cue's index.
+// The name carries the version of this interface: a game still running while a
+// newer one is installed may load the newer module, which must then not be taken
+// for its own. Change the number with anything in this file.
 using MakeSoundSink = SoundSink*(bool muted, std::vector<Samples> sounds);
-inline constexpr char kMakeSoundSinkName[] = "sorayu_make_sound_sink";
+inline constexpr char kMakeSoundSinkName[] = "sorayu_make_sound_sink_v1";
 
 }  // namespace sorayu

@@ -58,7 +58,7 @@ bool moduleMapped(const QString& module) {
 // No sound server is needed: the module loads all the same, and what it says of the
 // missing server is Qt's, not a failure to load. A copy is loaded, so that another
 // test's player having loaded the module already proves nothing here.
-TEST(SoundModule, TheOneBesideTheProgramLoadsOnTheFirstCue) {
+TEST(SoundModule, TheOneBesideTheProgramLoads) {
     const QString module = SoundPlayer::besideProgram();
     ASSERT_TRUE(QFileInfo(module).isFile()) << "no module at " << module.toStdString();
     QTemporaryDir dir;

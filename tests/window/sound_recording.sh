@@ -78,6 +78,8 @@ spin_recorded() { [ "$(recorded_ms "$xw_work/muted.raw")" -ge $((started_ms + 90
 xw_until "nine seconds recorded after Start" spin_recorded
 heard=$($segments "$xw_work/muted.raw")
 [ -z "$heard" ] || xw_fail "sound while muted (ms, dBFS): $heard"
+# Nine seconds after its first frame, a muted start has not loaded the sound at all.
+! grep -q 'sorayu-sound\.so' "/proc/$xw_pid/maps" || xw_fail "the sound module was loaded while muted"
 xdotool key --window "$xw_win" m
 unmuted_ms=$(recorded_ms "$xw_work/muted.raw")
 sound_after_m() { [ -n "$($segments "$xw_work/muted.raw" --from-ms "$unmuted_ms")" ]; }

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTest>
 
 #include "board/face_design.h"
 #include "board/qt/clock_driver.h"
@@ -29,7 +30,8 @@ TEST_F(WindowTest, TheIconComesAfterTheFirstFrameWithEverySize) {
     SKIP_WITHOUT_ASSET(symbolAsset(0));  // pictures and icon are generated together
     EXPECT_TRUE(window->windowIcon().isNull()) << "before any frame";
     render();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->windowIcon().isNull(); }, 20000))
+        << "no icon after the first frame";
     const QList<QSize> sizes = window->windowIcon().availableSizes();
     for (int px : kIconSizesPx)
         EXPECT_TRUE(sizes.contains(QSize(px, px))) << px;
