@@ -306,30 +306,7 @@ std::optional<std::pair<std::size_t, QRect>> BoardWidget::opaqueCover(const QRec
 }
 
 void BoardWidget::paintLayers(QPainter& p, const QRect& r, bool background, std::size_t from) {
-    if (background) {
-        QRect covered;  // what the background hides of the button face below it
-        if (const PictureHandle bg = board_.background()) {
-            // Copied from the shown background held at the device's pixels in the
-            // screen's own format: a plain copy of each part, with no conversion or
-            // scaling of every pixel on every frame.
-            const qreal ratio = targetRatio(p);
-            const QPixmap& image = backgroundPixmap(board_.assetOf(bg), ratio);
-            const QRect backgroundArea(QPoint(0, 0), image.deviceIndependentSize().toSize());
-            const QRect part = r.intersected(backgroundArea);
-            // On whole device pixels the copy hides all it covers; otherwise its
-            // edges blend with the face below.
-            if (!image.isNull() && !image.hasAlphaChannel())
-                covered = coveredWhole(QRectF(part), ratio);
-            for (const QRect& face : QRegion(r).subtracted(covered))
-                p.fillRect(face, toColor(kButtonFace));
-            if (!image.isNull() && !part.isEmpty())
-                PlacedPictures::copy(
-                    p, QRectF(part), image,
-                    QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio), ratio);
-        } else {
-            p.fillRect(r, toColor(kButtonFace));
-        }
-    }
+    if (background) paintBackground(p, r);
 
     const auto order = BoardView::paintOrder();
     for (std::size_t i = from; i < order.size(); ++i) {
@@ -337,6 +314,42 @@ void BoardWidget::paintLayers(QPainter& p, const QRect& r, bool background, std:
         if (!r.intersects(paintRects_[id.index])) continue;
         paintElement(p, r, id, board_.element(id));
     }
+}
+
+void BoardWidget::paintBackground(QPainter& p, const QRect& r) {
+    const PictureHandle bg = board_.background();
+    if (!bg) {
+        p.fillRect(r, toColor(kButtonFace));
+        return;
+    }
+    // Copied from the shown background held at the device's pixels in the screen's
+    // own format: a plain copy of each part, with no conversion or scaling of every
+    // pixel on every frame.
+    const qreal ratio = targetRatio(p);
+    const QPixmap& image = backgroundPixmap(board_.assetOf(bg), ratio);
+    const QRect backgroundArea(QPoint(0, 0), image.deviceIndependentSize().toSize());
+    const QRect part = r.intersected(backgroundArea);
+    const bool opaque = !image.isNull() && !image.hasAlphaChannel();
+    // At 1.25 or 1.5 a part's edge may fall inside a device pixel, which a whole
+    // paint copies from the background like any other: it is copied whole here too,
+    // and the part's clip keeps it to the part. Only at the face's own edges, where
+    // the background or the face may end inside a pixel, is the copy's edge blended.
+    const QRectF pixels = wholeDevicePixels(QRectF(part), ratio);
+    if (opaque && part == r && QRectF(QPointF(0, 0), QSizeF(image.size())).contains(pixels) &&
+        QRectF(QPointF(0, 0), QSizeF(size()) * ratio).contains(pixels)) {
+        setFiltered(p, false);
+        p.drawPixmap(QRectF(pixels.topLeft() / ratio, pixels.size() / ratio), image, pixels);
+        return;
+    }
+    // On whole device pixels the copy hides all it covers; otherwise its edges
+    // blend with the face below.
+    const QRect covered = opaque ? coveredWhole(QRectF(part), ratio) : QRect();
+    for (const QRect& face : QRegion(r).subtracted(covered))
+        p.fillRect(face, toColor(kButtonFace));
+    if (!image.isNull() && !part.isEmpty())
+        PlacedPictures::copy(p, QRectF(part), image,
+                             QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio),
+                             ratio);
 }
 
 const QPixmap& BoardWidget::backgroundPixmap(AssetId a, qreal ratio) {

@@ -53,6 +53,7 @@ class BoardWidget final : public QWidget {
     // Paints the background (when asked) and the elements from place `from` of
     // the paint order on, inside `r`, which is the painter's clip.
     void paintLayers(QPainter& p, const QRect& r, bool background, std::size_t from);
+    void paintBackground(QPainter& p, const QRect& r);
     // The place in the paint order of the opaque element that covers most of `r`
     // and the part of `r` it covers; nothing below it shows there.
     std::optional<std::pair<std::size_t, QRect>> opaqueCover(const QRect& r, qreal ratio);

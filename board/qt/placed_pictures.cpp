@@ -28,6 +28,12 @@ bool onDevicePixels(const QRectF& logical, qreal ratio) {
     return onDevicePixels(logical.topLeft(), ratio) && onDevicePixels(logical.bottomRight(), ratio);
 }
 
+QRectF wholeDevicePixels(const QRectF& logical, qreal ratio) {
+    const QRectF d(logical.topLeft() * ratio, logical.size() * ratio);
+    return {QPointF(std::floor(d.left()), std::floor(d.top())),
+            QPointF(std::ceil(d.right()), std::ceil(d.bottom()))};
+}
+
 void setFiltered(QPainter& p, bool filtered) {
     if (p.testRenderHint(QPainter::SmoothPixmapTransform) != filtered)
         p.setRenderHint(QPainter::SmoothPixmapTransform, filtered);

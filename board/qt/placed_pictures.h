@@ -29,6 +29,8 @@ namespace sorayu {
 // device pixel at `ratio`.
 bool onDevicePixels(QPointF logical, qreal ratio);
 bool onDevicePixels(const QRectF& logical, qreal ratio);
+// The device pixels `logical` touches, each whole, in device pixels.
+QRectF wholeDevicePixels(const QRectF& logical, qreal ratio);
 
 // Turns filtering of the blits that follow on or off. Only a change reaches the
 // painter: Qt's raster engine redoes its pen and brush set-up at every call,

@@ -287,11 +287,15 @@ QImage faceAtRatio(BoardWindow& w, qreal ratio, const QRegion& region = {}, QIma
     return img;
 }
 
-// At two device pixels per logical pixel a region of many scattered rects (the
-// parade names and pictures moved, a caption widened, a reel given another
-// symbol) repainted over the old face must give the face a whole paint gives.
-TEST_F(WindowTest, AtPixelRatioTwoARepaintedRegionMatchesAWholePaint) {
-    const QImage before = faceAtRatio(*window, 2.0);
+// At any device pixel ratio a region of many scattered rects (the parade names
+// and pictures moved, a caption widened, a reel given another symbol) repainted
+// over the old face must give the face a whole paint gives. At 1.25 and 1.5 a
+// rect's edge falls inside a device pixel.
+class RepaintAtRatio : public WindowTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(RepaintAtRatio, ARepaintedRegionMatchesAWholePaint) {
+    const qreal ratio = GetParam();
+    const QImage before = faceAtRatio(*window, ratio);
     QRegion region;
     auto change = [&](ElementId e, auto&& edit) {
         region += toRectF(s.m->board.element(e).geo).toAlignedRect().adjusted(-1, -1, 1, 1);
@@ -310,15 +314,17 @@ TEST_F(WindowTest, AtPixelRatioTwoARepaintedRegionMatchesAWholePaint) {
     change(el::Waku(1), [&] { s.m->board.takePicture(el::Waku(1), el::Youso(9)); });
     ASSERT_GT(region.rectCount(), 20) << "the region should be cut into many bands";
 
-    const QImage partial = faceAtRatio(*window, 2.0, region, before);
-    const QImage whole = faceAtRatio(*window, 2.0);
+    const QImage partial = faceAtRatio(*window, ratio, region, before);
+    const QImage whole = faceAtRatio(*window, ratio);
     const int differing = differingPixels(partial, whole);
     EXPECT_EQ(differing, 0);
     if (differing != 0) {
-        saveGrab(partial, "ratio2_partial");
-        saveGrab(whole, "ratio2_whole");
+        saveGrab(partial, "repainted_partial");
+        saveGrab(whole, "repainted_whole");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Ratios, RepaintAtRatio, ::testing::Values(1.0, 1.25, 1.5, 2.0));
 
 // A caption repainted where it stands is copied from pixels kept for what its
 // part shows: blinked back to a colour it had, over the same or another
