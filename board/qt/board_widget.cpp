@@ -15,8 +15,9 @@
 // 4. In the rest of the rectangle (all of it when nothing covers it) the
 //    background, copied from the one kept copy of the background on show, which
 //    the store decodes at the device's pixels (picture_store.cpp; the opening one
-//    is decoded ahead on its worker); the button-face colour only where that copy
-//    does not cover whole pixels.
+//    is decoded ahead on its worker), a part's edge pixels copied whole at ratios
+//    like 1.5 (paintBackground); the button-face colour only at the face's own
+//    edges, where the copy does not cover whole pixels.
 // 5. The elements back to front: pictures scaled once by the store to the
 //    device's pixels (picture_store.cpp, from the `name@2x` files above 1x) and
 //    placed on them by PlacedPictures (placed_pictures.cpp), a plain copy on whole
@@ -322,9 +323,9 @@ void BoardWidget::paintBackground(QPainter& p, const QRect& r) {
         p.fillRect(r, toColor(kButtonFace));
         return;
     }
-    // Copied from the shown background held at the device's pixels in the screen's
-    // own format: a plain copy of each part, with no conversion or scaling of every
-    // pixel on every frame.
+    // Copied from the shown background held at the device's pixels, opaque 32-bit
+    // as the screen's backing store is: a plain copy of each part, with no
+    // conversion or scaling of every pixel on every frame.
     const qreal ratio = targetRatio(p);
     const QPixmap& image = backgroundPixmap(board_.assetOf(bg), ratio);
     const QRect backgroundArea(QPoint(0, 0), image.deviceIndependentSize().toSize());

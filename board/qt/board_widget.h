@@ -1,6 +1,7 @@
 #pragma once
-// The painted face: background colour, background picture, then every visible
-// element back to front. Only what changed since the last refresh is repainted.
+// The painted face: the background picture (the button face's colour where it does
+// not reach), then every visible element back to front. Only what changed since
+// the last refresh is repainted; board_widget.cpp says how, in order.
 
 #include <QPixmap>
 #include <QRectF>
@@ -76,7 +77,7 @@ class BoardWidget final : public QWidget {
     std::array<LabelText, kElementCount> labelTexts_{};
     KeptParts keptParts_;
     PlacedPictures placed_;
-    // The background on show, in the screen's format at the device's pixels.
+    // The background on show, opaque 32-bit at the device's pixels.
     struct ShownBackground {
         AssetId asset;
         qreal ratio;

@@ -6,8 +6,8 @@
 // ever shows one of two pictures there.
 //
 // A scene is everything that decides a part's pixels: where the part is, the
-// device's ratio and pixel format, the face's size, the background and every element painted
-// there, in paint order, compared whole. Equal scenes paint equal pixels, so a
+// device's ratio and pixel format, the face's size, the background and every
+// element painted there, in paint order, compared whole. Equal scenes paint equal pixels, so a
 // kept part is never stale; a changed element only makes a new scene.
 
 #include <QImage>
