@@ -44,12 +44,7 @@ configure_file(desktop/${SORAYU_APP_ID}.metainfo.xml.in ${SORAYU_METAINFO_FILE} 
 # Programs and the game's module, stripped (cpack, cmake --install --strip) as
 # Debian strips them: the compiler's .comment and .note sections go with the symbols.
 function(sorayu_install_program target dir)
-  get_target_property(_type ${target} TYPE)
-  if(_type STREQUAL MODULE_LIBRARY)
-    install(TARGETS ${target} LIBRARY DESTINATION ${dir})
-  else()
-    install(TARGETS ${target} RUNTIME DESTINATION ${dir})
-  endif()
+  install(TARGETS ${target} RUNTIME DESTINATION ${dir} LIBRARY DESTINATION ${dir})
   install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
       set(_program [[${dir}/$<TARGET_FILE_NAME:${target}>]])

@@ -87,7 +87,6 @@ class SoundThread final : public QThread {
         std::vector<Cue> cues;
         for (;;) {
             std::optional<bool> muted;
-            bool warm = false;
             {
                 std::unique_lock lock(requests_->lock);
                 const auto asked = [this] {
@@ -98,14 +97,14 @@ class SoundThread final : public QThread {
                 if (requests_->quit) return;
                 cues.swap(requests_->cues);
                 muted.swap(requests_->muted);
-                warm = std::exchange(requests_->warm, false);
+                requests_->warm = false;
             }
             QCoreApplication::sendPostedEvents();
             if (muted) {
                 isMuted = *muted;
                 if (out) out->setMuted(isMuted);
             }
-            if (warm || !cues.empty() || (muted && !isMuted)) load();
+            load();  // every wake that gets here asks for sound, unless muted
             if (out)
                 for (const Cue c : cues)
                     out->play(c);
