@@ -19,6 +19,7 @@
 #include "counter/data_counter.h"
 #include "flow/machine.h"
 #include "showing/showing_play.h"
+#include "window/counter/counter_window.h"
 #include "window/face/board_widget.h"
 #include "window/program/board_window.h"
 #include "window/program/clock_driver.h"
@@ -126,11 +127,13 @@ enum class Ending { ItsOwnEnd, EscMidway, AnotherChosen };
 struct EndingCase {
     const char* name;
     Ending ending;
+    bool counterOpen;  // the data counter's window open beside the face
 };
 
 class ShowingEnds : public ShowingWindow, public ::testing::WithParamInterface<EndingCase> {};
 
 TEST_P(ShowingEnds, ThePlayersMachineStandsAsItWasAndPlaysOn) {
+    if (GetParam().counterOpen) window.toggleCounter();
     playTo(kChosenAtMs);
     counter.settle();
     twinCounter.settle();
@@ -173,6 +176,9 @@ TEST_P(ShowingEnds, ThePlayersMachineStandsAsItWasAndPlaysOn) {
     EXPECT_EQ(digest(player), before);
     counter.settle();
     EXPECT_EQ(counter.figures(), figures);
+    if (GetParam().counterOpen) {
+        EXPECT_TRUE(window.counterWindow()->isVisible()) << "the showing closed the counter";
+    }
 
     // Real time went by during the showing; none of it is played: the player's clock
     // takes up where it stood, keeping real time from the showing's end.
@@ -193,9 +199,10 @@ TEST_P(ShowingEnds, ThePlayersMachineStandsAsItWasAndPlaysOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, ShowingEnds,
-                         ::testing::Values(EndingCase{"ItsOwnEnd", Ending::ItsOwnEnd},
-                                           EndingCase{"EscMidway", Ending::EscMidway},
-                                           EndingCase{"AnotherChosen", Ending::AnotherChosen}),
+                         ::testing::Values(EndingCase{"ItsOwnEnd", Ending::ItsOwnEnd, false},
+                                           EndingCase{"EscMidway", Ending::EscMidway, true},
+                                           EndingCase{"AnotherChosen", Ending::AnotherChosen,
+                                                      true}),
                          CaseName{});
 
 // Before Start the player's face waits; a showing must not leave it started, nor

@@ -2,16 +2,21 @@
 # 演出鑑賞 in the real program on a real X server: during play, the face's context
 # menu plays a showing of the parade on the face with the title saying so, Esc
 # ends it, the title and play come back and play goes on, and End still ends the
-# program.
+# program. At a Qt scale factor (FACTOR, 1 unless given) the face is drawn that
+# much larger, and so is where the test looks.
+#
+#   showings_xvfb.sh path/to/sorayu [FACTOR]
 set -euo pipefail
 
-sorayu=${1:?usage: showings_xvfb.sh path/to/sorayu}
+sorayu=${1:?usage: showings_xvfb.sh path/to/sorayu [FACTOR]}
+factor=${2:-1}
 xw_name=showings_xvfb
 # shellcheck source=tests/support/xvfb-helpers.sh
 . "$(dirname "$0")/../support/xvfb-helpers.sh"
 xw_init "$@"
-xw_start_xvfb 1024x768
-xw_start "$sorayu"
+xw_scale=$factor
+xw_start_xvfb "$((xw_client_w * factor + 300))x$((xw_client_h * factor + 200))"
+xw_start env QT_SCALE_FACTOR="$factor" "$sorayu"
 face=$xw_win
 xw_wait_painted
 xw_click start
@@ -23,10 +28,10 @@ titled() { [ "$(title)" = "$1" ]; }
 showing_on() { case $(title) in *"演出鑑賞: $1"*) return 0 ;; esac; return 1; }
 # Left of the reels, where only the parade passes before the showing's end: Gun(0)
 # and its name cross it on their way off the face.
-parade_strip="0 265 95 80"
+parade_strip="0 $(xw_px 265) $(xw_px 95) $(xw_px 80)"
 
 # The face's menu: its third item is 演出鑑賞, whose fifth entry is the parade.
-xdotool mousemove $((xw_x + 300)) $((xw_y + 500)) click 3
+xdotool mousemove $((xw_x + $(xw_px 300))) $((xw_y + $(xw_px 500))) click 3
 menu_shown() { [ "$(xdotool search --onlyvisible --class sorayu 2>/dev/null | wc -l)" -ge 2 ]; }
 xw_until "the face's context menu" menu_shown
 xdotool key Down Down Down Right
