@@ -24,12 +24,27 @@ click_box start
 xw_wait_change "the reels moving after a click on Start" reels_before reels
 
 # The face's menu: its third item is 演出鑑賞, whose fifth entry is the parade.
-click_at $((xw_x + 300)) $((xw_y + 500)) 3
-xw_until "the face's context menu" popup_shown
-xdotool key Down Down Down Right
+# weston now and then gives a popup just mapped the keyboard only after the first
+# keys have gone: then the submenu does not open, and the menu is opened afresh.
 popups() { weston-debug scene-graph 2>/dev/null | grep -c 'role xdg_popup' || true; }
 two_popups() { [ "$(popups)" -ge 2 ]; }
-xw_until "the 演出鑑賞 submenu" two_popups
+no_popup() { [ "$(popups)" = 0 ]; }
+submenu_opened() { # within a few seconds
+    local deadline=$((SECONDS + 5))
+    until two_popups; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+for try in 1 2 3; do
+    click_at $((xw_x + 300)) $((xw_y + 500)) 3
+    xw_until "the face's context menu" popup_shown
+    xdotool key Down Down Down Right
+    submenu_opened && break
+    [ "$try" != 3 ] || xw_fail "the 演出鑑賞 submenu did not open in $try tries"
+    xdotool key Escape Escape
+    xw_until "the menu closing" no_popup
+done
 xdotool key Down Down Down Down Return
 xw_until "the title saying the parade is showing" shown "Sorayu — 演出鑑賞: 名物群 (Esc でもどる)"
 # Left of the reels, where only the parade passes before the showing's end.
