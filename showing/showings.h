@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "board/board_cells.h"
+#include "counter/counter_text.h"
 #include "flow/named_draws.h"
 #include "flow/timer_id.h"
 
@@ -40,6 +42,10 @@ enum class Showing : std::uint8_t {
 // Where a showing is listed: the menu separates the groups.
 enum class ShowingGroup : std::uint8_t { Hits, Misses, Premium, Resolution };
 
+constexpr std::string_view boardCaption(BoardCounter c) {
+    return boardCell(c).text;
+}
+
 struct ShowingRow {
     Showing showing;
     std::string_view name;
@@ -49,22 +55,26 @@ struct ShowingRow {
     int leadInSpins;
 };
 
+// The names are the counter's words for the hits and the board's captions where
+// they have one; the rest as the counter window and its history write them.
 inline constexpr std::array<ShowingRow, 16> kShowings{{
-    {Showing::NormalDirect, "ノーマルリーチ", ShowingGroup::Hits, 0},
-    {Showing::NormalRevival, "ノーマル 復活", ShowingGroup::Hits, 0},
-    {Showing::WeatherDirect, "晴れ予告", ShowingGroup::Hits, 0},
-    {Showing::WeatherRevival, "晴れ予告 復活", ShowingGroup::Hits, 0},
-    {Showing::ParadeDirect, "名物群", ShowingGroup::Hits, 0},
-    {Showing::ParadeRevival, "名物群 復活", ShowingGroup::Hits, 0},
-    {Showing::PremiumRain, "プレミアム雨", ShowingGroup::Hits, 0},
-    {Showing::NormalMiss, "ノーマルはずれ", ShowingGroup::Misses, 0},
+    {Showing::NormalDirect, hitShowWords(HitShow::NormalDirect), ShowingGroup::Hits, 0},
+    {Showing::NormalRevival, hitShowWords(HitShow::NormalRevival), ShowingGroup::Hits, 0},
+    {Showing::WeatherDirect, hitShowWords(HitShow::WeatherDirect), ShowingGroup::Hits, 0},
+    {Showing::WeatherRevival, hitShowWords(HitShow::WeatherRevival), ShowingGroup::Hits, 0},
+    {Showing::ParadeDirect, hitShowWords(HitShow::ParadeDirect), ShowingGroup::Hits, 0},
+    {Showing::ParadeRevival, hitShowWords(HitShow::ParadeRevival), ShowingGroup::Hits, 0},
+    {Showing::PremiumRain, hitShowWords(HitShow::PremiumRain), ShowingGroup::Hits, 0},
+    {Showing::NormalMiss, boardCaption(BoardCounter::NormalReachMisses), ShowingGroup::Misses, 0},
     {Showing::WeatherNoticeNormalMiss, "晴れ予告 ノーマルはずれ", ShowingGroup::Misses, 0},
     {Showing::WeatherSuperMiss, "晴れ予告 スーパーはずれ", ShowingGroup::Misses, 0},
-    {Showing::ParadeSuperMiss, "名物群スーパーはずれ", ShowingGroup::Misses, 0},
-    {Showing::PremiumEmblem, "プレミアムＳ", ShowingGroup::Premium, 0},
-    {Showing::KakuhenHit, "確変当たり", ShowingGroup::Resolution, 0},
+    {Showing::ParadeSuperMiss, boardCaption(BoardCounter::ParadeSuperMisses), ShowingGroup::Misses,
+     0},
+    {Showing::PremiumEmblem, boardCaption(BoardCounter::PremiumEmblems), ShowingGroup::Premium, 0},
+    {Showing::KakuhenHit, boardCaption(BoardCounter::KakuhenHits), ShowingGroup::Resolution, 0},
     {Showing::ReLotteryWon, "確変 (再抽選)", ShowingGroup::Resolution, 0},
-    {Showing::ReLotteryLost, "通常当たり", ShowingGroup::Resolution, 0},
+    {Showing::ReLotteryLost, boardCaption(BoardCounter::NormalTypeHits), ShowingGroup::Resolution,
+     0},
     {Showing::KakuhenSpin, "確変中", ShowingGroup::Resolution, 1},
 }};
 
