@@ -1,4 +1,5 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154,SC2174
+# (xw_* variables come from tests/support/xvfb-helpers.sh; the work directory exists.)
 # The program as a native Wayland client driven by real keys and clicks: weston runs
 # as a window of a private Xvfb (its X11 backend), so xdotool's input reaches weston,
 # and weston hands it to the program like any seat. Where windows are comes from
