@@ -128,9 +128,13 @@ MERGE
         --output="$logs/shard-%a.log" "$out/shard.sbatch" "$sim" "$spins" "$seed")
     array=${array%%;*}
     # Cancelled when a shard fails, whatever the cluster's default: never pending for ever.
-    merge=$(sbatch --parsable --job-name=sorayu-merge --dependency="afterok:$array" \
+    if ! merge=$(sbatch --parsable --job-name=sorayu-merge --dependency="afterok:$array" \
         --kill-on-invalid-dep=yes --chdir="$out" --output="$logs/merge.log" \
-        "$out/merge.sbatch" "$sim" "$shards" "$report" "${merge_args[@]}")
+        "$out/merge.sbatch" "$sim" "$shards" "$report" "${merge_args[@]}"); then
+        scancel "$array" 2> /dev/null || true
+        echo "$me: the merge was not submitted, so the shards (job $array) are cancelled" >&2
+        exit 1
+    fi
     merge=${merge%%;*}
     echo "$me: shards in job $array, the merge in job $merge after them" >&2
     if [ "$wait" -eq 0 ]; then
