@@ -82,8 +82,10 @@ leftovers() {
     for p in /proc/[0-9]*; do
         p=${p#/proc/}
         [ "$p" != $$ ] && [ "$p" != "$BASHPID" ] || continue
-        read -r _ _ state _ < "/proc/$p/stat" 2> /dev/null || continue
-        [ "$state" != Z ] || continue
+        # The state follows the command's name, which may hold spaces, in parentheses.
+        read -r state < "/proc/$p/stat" 2> /dev/null || continue
+        state=${state##*) }
+        [ "${state%% *}" != Z ] || continue
         args=$(tr '\0' ' ' < "/proc/$p/cmdline" 2> /dev/null) || continue
         echo "$p $args"
     done

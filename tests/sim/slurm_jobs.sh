@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The cluster's jobs as its controller tells them, for the checks slurm_cluster.sh
 # runs (sourced). Without accounting, scontrol is the record: it keeps an ended job
 # for minutes.
