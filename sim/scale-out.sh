@@ -4,6 +4,10 @@
 # keeps each shard's JSON report and merges them. Shard i plays seed S+i, so the
 # merge equals `sorayu-sim --jobs J --seed S` with the same spins per run.
 set -euo pipefail
+# Started without PATH in its environment (env -i), bash still has one; GNU parallel
+# and Slurm's jobs need it exported: parallel finds no program to measure the longest
+# command line with and refuses every command.
+export PATH
 
 me=sorayu-sim-scale-out
 usage() {
