@@ -110,7 +110,9 @@ stop_cluster() {
         kill -KILL "$pid" 2> /dev/null || true
         wait "$pid" 2> /dev/null || true
     done
-    left=$(leftovers)
+    # A daemon's helpers end a moment after it does.
+    deadline=$((SECONDS + 5))
+    while left=$(leftovers) && [ -n "$left" ] && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.1; done
     if [ -n "$left" ]; then
         echo "$me: left running after the cluster stopped:" >&2
         sed 's/^/  /' <<< "$left" >&2
