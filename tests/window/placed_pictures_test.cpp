@@ -10,9 +10,9 @@
 #include "board/asset_id.h"
 #include "board/element.h"
 #include "board/face_design.h"
-#include "board/qt/placed_pictures.h"
-#include "board/qt/qt_convert.h"
 #include "case_name.h"
+#include "window/face/placed_pictures.h"
+#include "window/face/qt_convert.h"
 #include "window_fixture.h"
 
 namespace sorayu::test {
@@ -38,8 +38,8 @@ class PlacedPicturePixels : public WindowTest, public ::testing::WithParamInterf
 
 TEST_P(PlacedPicturePixels, CopiedFromTheKeptDrawAsASmoothDrawThereGivesIt) {
     const PlacedCase c = GetParam();
-    SKIP_WITHOUT_ASSET(c.asset);
-    SKIP_WITHOUT_ASSET(sceneAsset(3));
+    ASSERT_ASSET(c.asset);
+    ASSERT_ASSET(sceneAsset(3));
     const QPixmap picture = pictures.scaled(c.asset, c.logical, c.ratio);
     ASSERT_FALSE(picture.isNull());
 

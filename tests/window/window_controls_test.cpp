@@ -7,10 +7,10 @@
 #include <QTest>
 
 #include "board/face_design.h"
-#include "board/qt/clock_driver.h"
-#include "board/qt/font_faces.h"
-#include "board/qt/qt_convert.h"
 #include "case_name.h"
+#include "window/face/font_faces.h"
+#include "window/face/qt_convert.h"
+#include "window/program/clock_driver.h"
 #include "window_fixture.h"
 
 namespace sorayu::test {
@@ -27,7 +27,7 @@ TEST_F(WindowTest, OpensWithTheDesignCaptionSizeAndFrame) {
 
 // Set once the face has painted its first frame, which it does not wait for.
 TEST_F(WindowTest, TheIconComesAfterTheFirstFrameWithEverySize) {
-    SKIP_WITHOUT_ASSET(symbolAsset(0));  // pictures and icon are generated together
+    ASSERT_ASSET(symbolAsset(0));  // pictures and icon are generated together
     EXPECT_TRUE(window->windowIcon().isNull()) << "before any frame";
     render();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->windowIcon().isNull(); }, 20000))

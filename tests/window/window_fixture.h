@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "board/qt/board_window.h"
-#include "board/qt/picture_store.h"
 #include "scripted_draw.h"
+#include "window/face/picture_store.h"
+#include "window/program/board_window.h"
 
 namespace sorayu::test {
 
@@ -51,10 +51,8 @@ QImage renderFace(const BoardView& b, PictureStore& store, qreal dpr);
 // Largest per-channel difference of two colours.
 int colorDistance(QColor a, QColor b);
 
-// Skips the test while the generated picture is not there yet.
-#define SKIP_WITHOUT_ASSET(asset)                                                          \
-    do {                                                                                   \
-        if (!hasAsset(asset)) GTEST_SKIP() << "picture " << assetPath(asset) << " absent"; \
-    } while (false)
+// The pictures are compiled into the test program: one it lacks is a broken build.
+#define ASSERT_ASSET(asset) \
+    ASSERT_TRUE(hasAsset(asset)) << "picture " << assetPath(asset) << " is not in the build"
 
 }  // namespace sorayu::test
