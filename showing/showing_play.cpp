@@ -1,5 +1,8 @@
 #include "showing/showing_play.h"
 
+#include <string>
+#include <utility>
+
 #include "flow/intervals.h"
 
 namespace sorayu {

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <optional>
+#include <utility>
 
 #include "cues/cue_watch.h"
 #include "showing/showing_play.h"
