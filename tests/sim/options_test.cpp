@@ -103,6 +103,11 @@ struct Edge {
     const char* says = "";               // part of the refusal
 };
 
+void PrintTo(const Edge& e, std::ostream* os) {
+    for (std::string_view a : e.args)
+        *os << a << ' ';
+}
+
 std::uint64_t valueOf(const Options& o, std::string_view option) {
     if (option == "--spins") return o.spins;
     if (option == "--seed") return o.seed.value_or(~std::uint64_t{0} - 1);
