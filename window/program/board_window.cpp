@@ -177,6 +177,10 @@ void BoardWindow::syncButtons() {
 void BoardWindow::refresh() {
     syncButtons();
     face_->refresh(machine_.board);
+    refreshCounter();
+}
+
+void BoardWindow::refreshCounter() {
     if (counter_ == nullptr) return;
     // The counter counts whether or not its window was ever opened.
     const bool changed = counter_->settle();

@@ -35,6 +35,8 @@ class BoardWindow final : public QWidget {
 
     // Repaints what changed in the model and mirrors it onto the buttons.
     void refresh();
+    // Brings the data counter up to date, the face left as it is.
+    void refreshCounter();
 
     // Gives the face its data counter: the D key and the face's menu open and close
     // it. Without one, the face has no counter.
