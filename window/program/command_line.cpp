@@ -67,7 +67,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
         }
         const bool takesValue = arg == "--seed" || arg == "--from-spin" || arg == "--speed" ||
                                 arg == "--skip" || arg == "--trace";
-        if (attached && !takesValue) return fail(std::string(arg) + " takes no value");
+        if (attached && !takesValue) return fail("unknown option '" + std::string(args[i]) + "'");
         std::string_view value;
         if (takesValue) {
             if (attached) {
