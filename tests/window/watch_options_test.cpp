@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       1,
                       SkipTo::Off,
                       std::nullopt,
-                      "--seed needs a value"},
+                      kSeedWants + " '-1'"},
         WatchArgsCase{"SeedWithSign",
                       {"--seed=+5"},
                       kNone,
