@@ -102,6 +102,14 @@ bool Seeker::landsHere() const {
 
 Seeker::Outcome Seeker::play(const std::function<bool()>& more) {
     if (!target_) return Outcome::Landed;
+    // What a step sounds like is not heard while skipping: the step observer (the
+    // cues) is left out of unseen play, and given back however play() returns.
+    struct StepsUnwatched {
+        Machine& m;
+        Machine::TickObserver kept;
+        ~StepsUnwatched() { m.setStepObserver(std::move(kept)); }
+    } unwatched{m_, m_.stepObserver()};
+    m_.setStepObserver(nullptr);
     if (!atSpinStart_) {
         // The spin in progress started before the seek: it is not put back.
         holding_ = false;

@@ -54,6 +54,8 @@ class Seeker {
     enum class Outcome { Seeking, Landed };
     // Plays spin after spin, asking `more()` after each, until it lands (the
     // machine then stands at the start of the spin sought) or `more()` says no.
+    // The machine's step observer is not called meanwhile: what follows steps (the
+    // cues) must take the machine as it then stands (CueWatch::resync).
     // Throws std::runtime_error if a spin outlasts the longest the design allows.
     Outcome play(const std::function<bool()>& more);
 
