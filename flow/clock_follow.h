@@ -36,6 +36,10 @@ static_assert(kFrameMs < kReelStepMs,
 // chosen by the watcher; 1 is the design's). Ticks still run one by one at their
 // own virtual times and in order; only more of them fall within each frame.
 inline constexpr int kMaxSpeed = 8;
+// Above ×1 a frame is longer: the reels then step faster than any frame shows, and
+// a face painted 20 times a second shows the same blur as one painted 40 times, for
+// far less. At ×1 frames stay as they are.
+inline constexpr std::int64_t kFastFrameMs = 50;
 
 class ClockFollower {
   public:
@@ -54,8 +58,9 @@ class ClockFollower {
     // The real time to wake for the tick due at `v`, the last wake having been at
     // `lastWakeMs`: when it falls due, but not within a frame of the last wake.
     std::int64_t wakeFor(VirtualMs v, std::int64_t lastWakeMs) const {
-        return std::max(realFor(v), lastWakeMs + kFrameMs);
+        return std::max(realFor(v), lastWakeMs + frameMs());
     }
+    std::int64_t frameMs() const { return speed_ == 1 ? kFrameMs : kFastFrameMs; }
     // Real time dropped by the catch-up rule so far.
     std::int64_t skippedMs() const { return skippedMs_; }
 

@@ -90,7 +90,8 @@ TEST_P(AtSpeed, VirtualTimeRunsTheFactorTimesRealTimeAndPlayIsTheSame) {
         // Each wake plays exactly the real time since the last one, times the factor.
         ASSERT_EQ(d.r.m.now() - lastVirtual, (d.realMs - lastReal) * speed)
             << "at real " << d.realMs << " ms";
-        ASSERT_GE(d.realMs - lastReal, kFrameMs) << "woken twice within a frame";
+        ASSERT_GE(d.realMs - lastReal, speed == 1 ? kFrameMs : kFastFrameMs)
+            << "woken twice within a frame";
         lastReal = d.realMs;
         lastVirtual = d.r.m.now();
     }
