@@ -5,7 +5,9 @@
 #  2. the window's CPU at ×8 against ×1, a spin into play, with the floor (the bare
 #     window blitting the reels every 30 ms, as tools/measure-play.sh) beside;
 #  3. voluntary wake-ups of the paused window over 10 s against the bare window's,
-#     idle (every thread's voluntary context switches).
+#     idle (every thread's voluntary context switches);
+#  4. how soon a skip's landing shows: from the spin found to the end of the face's
+#     first paint of its start (sorayu-landing-run, 20 landings on hits).
 #
 #   tools/measure-watch.sh [build-dir (build/release)] [seconds (20)] [spins (1000000)]
 #
@@ -22,7 +24,7 @@ play_s=${2:-20}
 spins=${3:-1000000}
 rounds=${ROUNDS:-1}
 seed=42
-for tool in sorayu sorayu-sim sorayu-skip-run sorayu-bare-window; do
+for tool in sorayu sorayu-sim sorayu-skip-run sorayu-bare-window sorayu-landing-run; do
     [ -x "$bin/$tool" ] || { echo "measure-watch: $bin/$tool not built" >&2; exit 1; }
 done
 xw_start_xvfb 1280x1024
@@ -95,5 +97,8 @@ for ((round = 1; round <= rounds; ++round)); do
     paused=$(($(wakeups "$xw_pid") - w0))
     xw_end_program
     echo "round $round pause voluntary wake-ups in 10 s: paused window $paused, bare window $bare"
+
+    # 4. Landing.
+    echo "round $round landing $("$bin/sorayu-landing-run" 20 "$seed" 2>/dev/null | tail -n 1)"
 done
 echo "load average at the end $(cut -d ' ' -f 1-3 /proc/loadavg)"

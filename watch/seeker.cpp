@@ -124,6 +124,7 @@ Seeker::Outcome Seeker::play(const std::function<bool()>& more) {
     for (;;) {
         runToSpinEnd();
         if (spinIsOfKind(target_->kind, m_, start_.tickCounts)) {
+            if (found_) found_();
             m_.restore(start_);
             held_.clear();
             draws_.replayKept();

@@ -59,6 +59,10 @@ class Seeker {
     // Throws std::runtime_error if a spin outlasts the longest the design allows.
     Outcome play(const std::function<bool()>& more);
 
+    // Called when the spin sought has been found, before the machine is put back to
+    // its start: for measuring how soon its first frame shows.
+    void setFoundHook(std::function<void()> hook) { found_ = std::move(hook); }
+
     // Spins played unseen since the last seek began.
     std::uint64_t skipped() const { return skipped_; }
 
@@ -90,6 +94,7 @@ class Seeker {
     std::vector<Held> held_;
     Machine::Snapshot start_;
     std::uint64_t skipped_ = 0;
+    std::function<void()> found_;
 };
 
 }  // namespace sorayu

@@ -50,6 +50,7 @@ class WatchControl final : public QObject {
     bool hears(Cue c) const;
 
     QAction* pauseAction() const { return pause_; }
+    Seeker& seeker() { return seeker_; }
     QAction* speedAction(int factor) const;
     QAction* skipAction(SkipTo kind) const;
 
