@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,10 @@ struct SkipCase {
     SkipTo kind;
     bool oneSpinASlice;  // play() asked to stop after every spin, as the window's slices do
 };
+
+void PrintTo(const SkipCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Skip : public ::testing::TestWithParam<SkipCase> {};
 
