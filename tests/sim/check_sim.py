@@ -241,6 +241,10 @@ def merge_refusals():
                 f.write(content)
             return path
         both = made("both.json", run("--merge", good, other, "--json").stdout)
+        def edited(change):
+            r = json.loads(text)
+            change(r)
+            return json.dumps(r, ensure_ascii=False) + "\n"
         cases = [
             ([good, made("cut.json", text[: len(text) // 2])], "cut.json", "not a whole JSON"),
             ([made("text.txt", run("--spins", "30", "--seed", "5").stdout)], "text.txt",
@@ -248,13 +252,13 @@ def merge_refusals():
             ([made("empty.json", "")], "empty.json", "not a whole JSON"),
             ([made("other.json", '{"seed": 5, "shard": {"program": "other"}}\n')], "other.json",
              "not a sorayu-sim --json report"),
-            ([made("old.json", text.replace('"version": "', '"version": "0.'))], "old.json",
-             "written by sorayu-sim 0."),
-            ([made("format.json", text.replace('"format": 1,', '"format": 2,'))], "format.json",
+            ([made("old.json", edited(lambda r: r["shard"].update(version="0." + r["shard"]["version"])))],
+             "old.json", "written by sorayu-sim 0."),
+            ([made("format.json", edited(lambda r: r["shard"].update(format=2)))], "format.json",
              "a shard of format 2"),
             ([good, good], good, "seed 5 was played in"),
             ([both, other], other, "seed 6 was played in"),
-            ([made("edited.json", text.replace('"spins": 300,', '"spins": 301,', 1))],
+            ([made("edited.json", edited(lambda r: r.update(spins=301)))],
              "edited.json", "do not add up"),
             ([os.path.join(d, "missing.json")], "missing.json",
              "cannot read it: No such file or directory"),
