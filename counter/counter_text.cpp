@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "counter/presentations.h"
+
 namespace sorayu {
 
 namespace {
@@ -36,11 +38,7 @@ std::string hitTypeText(const HitRecord& h) {
 }
 
 std::string hitShowText(HitShow s) {
-    static constexpr std::array<const char*, kHitShows> kWords = {
-        "ノーマルリーチ", "ノーマル 復活", "プレミアム雨", "晴れ予告",
-        "晴れ予告 復活",  "名物群",        "名物群 復活",
-    };
-    return kWords[static_cast<std::size_t>(s)];
+    return namesOf(s).word;
 }
 
 std::string chainPlaceText(std::uint64_t chain) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/element_id.h"
+#include "counter/presentations.h"
 #include "counter/slump.h"
 #include "cues/cue.h"
 #include "flow/draw_ranges.h"
@@ -14,19 +15,6 @@
 #include "flow/timer_id.h"
 
 namespace sorayu {
-
-// Presentations whose reliability (hits among reaches showing them) the report gives.
-// WeatherSuper is the super reach a weather notice announces; Weather counts every
-// reach with the notice, the normal-reach misses that show it to no purpose included.
-enum class Notice : std::uint8_t {
-    NormalReach,
-    Weather,
-    Parade,
-    PremiumRain,
-    PremiumEmblem,
-    WeatherSuper
-};
-inline constexpr std::size_t kNotices = 6;
 
 enum Mode : std::uint8_t { kNormal = 0, kKakuhen = 1 };
 

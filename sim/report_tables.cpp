@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "counter/counter_text.h"
 #include "counter/mode_chain.h"
+#include "counter/presentations.h"
 #include "counter/theory.h"
 #include "flow/scoreboard.h"
 
@@ -345,16 +347,11 @@ ReportTable hitShowsTable(const Tally& t) {
     const ModeTally& n = t.mode[kNormal];
     const ModeTally& k = t.mode[kKakuhen];
     const std::uint64_t hits = t.hits();
-    constexpr const char* kHitShowNames[kHitShows] = {
-        "ノーマルリーチ, direct",         "ノーマルリーチ, revival (復活)",
-        "プレミアム雨 super, direct",     "晴れ予告 super, direct",
-        "晴れ予告 super, revival (復活)", "名物群 super, direct",
-        "名物群 super, revival (復活)",
-    };
     ReportTable shows = named("hit_presentations", "Hit presentations (share of hits)");
     for (std::size_t i = 0; i < kHitShows; ++i) {
-        const Fraction p = theory::hitShow(static_cast<HitShow>(i));
-        shows.rows.push_back(rateRow(kHitShowNames[i], p,
+        const auto show = static_cast<HitShow>(i);
+        const Fraction p = theory::hitShow(show);
+        shows.rows.push_back(rateRow(namesOf(show).label, p,
                                      proportion(n.hitShows[i] + k.hitShows[i], hits, p.value()),
                                      Style::Decimal));
     }
@@ -365,14 +362,13 @@ ReportTable missShowsTable(const Tally& t) {
     const ModeTally& n = t.mode[kNormal];
     const ModeTally& k = t.mode[kKakuhen];
     const std::uint64_t misses = n.reaches + k.reaches - t.hits();
-    constexpr const char* kMissShowNames[kMissShows] = {"ノーマルリーチ", "晴れ予告 super",
-                                                        "名物群 super"};
     ReportTable missShows =
         named("miss_presentations", "Miss presentations (share of reaches that miss)");
     for (std::size_t i = 0; i < kMissShows; ++i) {
-        const Fraction p = theory::missShow(static_cast<MissShow>(i));
+        const auto show = static_cast<MissShow>(i);
+        const Fraction p = theory::missShow(show);
         missShows.rows.push_back(rateRow(
-            kMissShowNames[i], p, proportion(n.missShows[i] + k.missShows[i], misses, p.value()),
+            labelOf(show), p, proportion(n.missShows[i] + k.missShows[i], misses, p.value()),
             Style::Decimal));
     }
     return missShows;
@@ -380,23 +376,19 @@ ReportTable missShowsTable(const Tally& t) {
 
 ReportTable reliabilityTable(const Tally& t) {
     // Reach presentations first, then the notices that can come with any of them.
-    constexpr std::pair<Notice, const char*> kReliability[] = {
-        {Notice::NormalReach, "ノーマルリーチ (normal reach)"},
-        {Notice::WeatherSuper, "晴れ予告 super reach"},
-        {Notice::Parade, "名物群 super reach (parade)"},
-        {Notice::Weather, "晴れ予告 (weather notice, any reach)"},
-        {Notice::PremiumRain, "プレミアム雨 (premium rain)"},
-        {Notice::PremiumEmblem, "プレミアムＳ (premium emblem)"},
-    };
+    constexpr Notice kReliability[] = {Notice::NormalReach, Notice::WeatherSuper,
+                                       Notice::Parade,      Notice::Weather,
+                                       Notice::PremiumRain, Notice::PremiumEmblem};
+    static_assert(std::size(kReliability) == kNotices, "a row for every notice");
     ReportTable reliability =
         named("reliability", "信頼度: hits among the reaches that show the presentation or notice");
     for (Mode m : {kNormal, kKakuhen}) {
         const ModeTally& mt = t.mode[m];
-        for (const auto& [notice, name] : kReliability) {
+        for (const Notice notice : kReliability) {
             const auto i = static_cast<std::size_t>(notice);
             const Fraction p = theory::reliability(notice, m);
             reliability.rows.push_back(rateRow(
-                std::string(name) + ", " + (m == kNormal ? "通常時" : "確変中"), p,
+                std::string(labelOf(notice)) + ", " + (m == kNormal ? "通常時" : "確変中"), p,
                 proportion(mt.noticeHits[i], mt.noticeReaches[i], p.value()), Style::Percent));
         }
     }
