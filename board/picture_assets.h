@@ -31,7 +31,7 @@ inline constexpr std::array<std::string_view, kAssetCount> kAssetPaths{
     "parade/gun_0.png", "parade/gun_1.png", "parade/gun_2.png", "parade/gun_3.png",
     "parade/gun_4.png", "parade/gun_5.png"};
 
-static_assert(kAssetPaths.size() == kAssetCount);
+static_assert(!kAssetPaths.back().empty(), "a file for every slot");
 
 constexpr std::string_view assetPath(AssetId a) {
     return kAssetPaths[a.index];

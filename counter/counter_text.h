@@ -10,7 +10,11 @@
 
 namespace sorayu {
 
-std::string oddsText(double p);                   // measured odds: "1/60.66"; "0" for none
+std::string oddsText(double p);  // measured odds: "1/60.66"; "0" for none
+// The odds of `hits` in `spins`: "1/60.66"; "-" before the first hit.
+std::string measuredOddsText(std::uint64_t hits, std::uint64_t spins);
+std::string modeText(Mode m);                     // 通常時 or 確変中
+std::string fractionText(Fraction f);             // "25/1512"; "3" for a whole number
 std::string exactOddsText(Fraction p);            // a theory's odds to its last digit: "1/7.875"
 std::string hitTypeText(const HitRecord& h);      // 確変, 確変 (再抽選) or 通常
 std::string hitShowText(HitShow s);               // the presentation in a few words

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/element_id.h"
@@ -17,6 +18,11 @@
 namespace sorayu {
 
 enum Mode : std::uint8_t { kNormal = 0, kKakuhen = 1 };
+
+// A mode's name in the simulator's reports (the JSON's keys, the tables' rows).
+constexpr std::string_view modeName(std::size_t mode) {
+    return mode == kNormal ? "normal" : "kakuhen";
+}
 
 struct ModeTally {
     std::uint64_t spins = 0;

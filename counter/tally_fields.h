@@ -57,11 +57,6 @@ inline constexpr auto kModeFields = std::make_tuple(
     tallyField<Join::Sum>("notice_hits", &ModeTally::noticeHits, Place::Shard),
     tallyField<Join::Sum>("spins_to_hit", &ModeTally::spinsToHit, Place::Shard));
 
-// The names the report's top gives the modes, in the order of Tally::mode.
-constexpr std::string_view modeName(std::size_t mode) {
-    return mode == kNormal ? "normal" : "kakuhen";
-}
-
 // The run's figures. The board's texts are the first run's; Tally::add writes its
 // value cells again from the summed values.
 inline constexpr auto kTallyFields =

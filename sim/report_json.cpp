@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "counter/formatted.h"
 #include "report_tables.h"
 #include "shard.h"
 #include "tally_json.h"
@@ -17,9 +18,7 @@ namespace {
 // which JSON cannot hold, as null.
 Json number(double v) {
     if (!std::isfinite(v)) return nullptr;
-    char s[40];
-    std::snprintf(s, sizeof s, "%.10g", v);
-    return std::strtod(s, nullptr);
+    return std::strtod(formatted("%.10g", v).c_str(), nullptr);
 }
 
 Json pairs(const std::vector<std::pair<std::string, std::string>>& kv) {
