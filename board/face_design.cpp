@@ -6,8 +6,8 @@
 
 #include "board/face_design.h"
 
-#include "board/board_cells.h"
 #include "board/printed_figures.h"
+#include "board/scoreboard_cells.h"
 
 namespace sorayu {
 
@@ -42,12 +42,12 @@ Element store() {
     return picture({}, false);
 }
 
-// The statistics board's labels: a value reads "0" until play counts something.
-Element boardLabel(std::string_view caption, Geometry geo, BoardTone tone) {
-    if (tone == BoardTone::Premium) {
+// The scoreboard's labels: a value reads "0" until play counts something.
+Element scoreboardLabel(std::string_view caption, Geometry geo, ScoreboardTone tone) {
+    if (tone == ScoreboardTone::Premium) {
         return label(caption, geo, kRed, {kFontPGothic, 12.0, true, false});
     }
-    const Rgb fore = tone == BoardTone::ReLottery ? kLightRed : kLightYellow;
+    const Rgb fore = tone == ScoreboardTone::ReLottery ? kLightRed : kLightYellow;
     return label(caption, geo, fore, {kFontPGothic, 11.25, false, false});
 }
 
@@ -126,9 +126,9 @@ FaceDesign designFace() {
         square.visible = false;
         set(el::Waku2(i), std::move(square));
     }
-    for (const BoardCell& b : kBoardCells) {
-        set(el::Date1(b.caption), boardLabel(b.text, b.captionGeo, b.tone));
-        set(el::Date1(b.value), boardLabel("0", b.valueGeo, b.tone));
+    for (const ScoreboardCell& b : kScoreboardCells) {
+        set(el::Date1(b.caption), scoreboardLabel(b.text, b.captionGeo, b.tone));
+        set(el::Date1(b.value), scoreboardLabel("0", b.valueGeo, b.tone));
     }
     for (const LabelRow& row : kTitleRows) {
         set(el::Tai(row.index),

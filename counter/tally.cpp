@@ -71,11 +71,11 @@ std::uint64_t Tally::longestFinishedDrought() const {
 void Tally::add(const Tally& o) {
     join(*this, o, kTallyFields);
     // The current drought is where one machine stands, not a count: the merged
-    // board keeps the first run's, as the counter does.
+    // scoreboard keeps the first run's, as the counter does.
     values[static_cast<std::size_t>(cell::kDrought)] = static_cast<std::int64_t>(currentDrought);
-    for (int c = 0; c < kBoardCellCount; ++c) {
+    for (int c = 0; c < kScoreboardCellCount; ++c) {
         if (isValueCell(c))
-            board[static_cast<std::size_t>(c)] =
+            scoreboard[static_cast<std::size_t>(c)] =
                 std::to_string(values[static_cast<std::size_t>(c)]);
     }
 }

@@ -52,8 +52,8 @@ struct Tally {
     std::uint64_t seed = 0;
     std::uint64_t spins = 0;
     std::int64_t gameMs = 0;
-    std::array<std::string, kBoardCellCount> board;      // Date1 texts of the first run
-    std::array<std::int64_t, kBoardCellCount> values{};  // Date1 values, summed
+    std::array<std::string, kScoreboardCellCount> scoreboard;  // Date1 texts of the first run
+    std::array<std::int64_t, kScoreboardCellCount> values{};   // Date1 values, summed
     // Not counts, so not summed: the first run's current drought, and the longest
     // drought of any run (finished stretches and the current one alike).
     std::uint64_t currentDrought = 0;
@@ -66,7 +66,7 @@ struct Tally {
     std::vector<std::uint64_t> streaks;  // complete kakuhen chains, count by hits in the chain
     SlumpSeries slump;                   // points after each spin (first run, when asked)
 
-    // Another run: counts add, its board captions are the same; the first run keeps
+    // Another run: counts add, its scoreboard captions are the same; the first run keeps
     // its current drought and its slump series.
     void add(const Tally& o);
     std::uint64_t hits() const { return mode[0].hits + mode[1].hits; }

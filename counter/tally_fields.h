@@ -57,14 +57,14 @@ inline constexpr auto kModeFields = std::make_tuple(
     tallyField<Join::Sum>("notice_hits", &ModeTally::noticeHits, Place::Shard),
     tallyField<Join::Sum>("spins_to_hit", &ModeTally::spinsToHit, Place::Shard));
 
-// The run's figures. The board's texts are the first run's; Tally::add writes its
+// The run's figures. The scoreboard's texts are the first run's; Tally::add writes its
 // value cells again from the summed values.
 inline constexpr auto kTallyFields =
     std::make_tuple(tallyField<Join::First>("seed", &Tally::seed, Place::Top),
                     tallyField<Join::Sum>("spins", &Tally::spins, Place::Top),
                     tallyField<Join::Sum>("game_ms", &Tally::gameMs, Place::Top),
                     tallyField<Join::Sum>("draws", &Tally::draws, Place::Top),
-                    tallyField<Join::First>("board", &Tally::board, Place::Top),
+                    tallyField<Join::First>("board", &Tally::scoreboard, Place::Top),
                     tallyField<Join::Sum>("ticks", &Tally::ticks, Place::Top,
                                           [](std::size_t i) { return kTimerDesign[i].name; }),
                     tallyField<Join::First>("current_drought", &Tally::currentDrought, Place::Top),

@@ -73,7 +73,7 @@ std::string jsonReport(const Tally& t, unsigned jobs, std::int64_t wallMs) {
     writeTally(t, doc, shard);
     doc["jobs"] = jobs;
     doc["wall_ms"] = wallMs;
-    doc["board_cells"] = pairs(boardCells(t));
+    doc["board_cells"] = pairs(scoreboardCells(t));
     std::vector<std::pair<std::string, std::string>> counter, counterTheory;
     for (const CounterLine& line : dataCounter(t)) {
         counter.emplace_back(line.caption, line.value);

@@ -227,12 +227,13 @@ std::vector<CounterLine> dataCounter(const Tally& t) {
     return c;
 }
 
-std::vector<std::pair<std::string, std::string>> boardCells(const Tally& t) {
+std::vector<std::pair<std::string, std::string>> scoreboardCells(const Tally& t) {
     std::vector<std::pair<std::string, std::string>> cells;
-    for (const BoardCell& b : kBoardCells) {
-        cells.emplace_back(t.board[static_cast<std::size_t>(b.caption)],
-                           b.value == cell::kDrought ? std::to_string(t.currentDrought)
-                                                     : t.board[static_cast<std::size_t>(b.value)]);
+    for (const ScoreboardCell& b : kScoreboardCells) {
+        cells.emplace_back(t.scoreboard[static_cast<std::size_t>(b.caption)],
+                           b.value == cell::kDrought
+                               ? std::to_string(t.currentDrought)
+                               : t.scoreboard[static_cast<std::size_t>(b.value)]);
     }
     return cells;
 }

@@ -33,22 +33,23 @@ void counter(std::string& out, const Tally& t) {
     out += "\n";
 }
 
-// The board as the window lays it out: the premium notices, then the two columns
+// The scoreboard as the window lays it out: the premium notices, then the two columns
 // side by side, each from the top down.
-void board(std::string& out, const Tally& t) {
-    const auto cells = boardCells(t);  // a pair for each row of kBoardCells
-    auto rowsOf = [](BoardColumn column) {
+void scoreboard(std::string& out, const Tally& t) {
+    const auto cells = scoreboardCells(t);  // a pair for each row of kScoreboardCells
+    auto rowsOf = [](ScoreboardColumn column) {
         std::vector<std::size_t> rows;
-        for (std::size_t i = 0; i < kBoardCells.size(); ++i)
-            if (kBoardCells[i].column == column) rows.push_back(i);
-        std::ranges::sort(rows, {}, [](std::size_t i) { return kBoardCells[i].captionGeo.top; });
+        for (std::size_t i = 0; i < kScoreboardCells.size(); ++i)
+            if (kScoreboardCells[i].column == column) rows.push_back(i);
+        std::ranges::sort(rows, {},
+                          [](std::size_t i) { return kScoreboardCells[i].captionGeo.top; });
         return rows;
     };
     out += "Board (the statistics board as the window shows it)\n";
-    for (std::size_t i : rowsOf(BoardColumn::Premium))
+    for (std::size_t i : rowsOf(ScoreboardColumn::Premium))
         out += "  " + padded(cells[i].first, 14) + cells[i].second + "\n";
-    const auto left = rowsOf(BoardColumn::Left);
-    const auto right = rowsOf(BoardColumn::Right);
+    const auto left = rowsOf(ScoreboardColumn::Left);
+    const auto right = rowsOf(ScoreboardColumn::Right);
     for (std::size_t r = 0; r < std::max(left.size(), right.size()); ++r) {
         std::string line = "  ";
         line += r < left.size()
@@ -130,7 +131,7 @@ std::string textReport(const Tally& t, std::uint64_t seed, unsigned jobs, std::i
                      static_cast<unsigned long long>(t.spins),
                      static_cast<double>(t.gameMs) / 3.6e6, static_cast<long long>(wallMs), speed);
     counter(out, t);
-    board(out, t);
+    scoreboard(out, t);
     for (const ReportTable& tab : reportTables(t))
         table(out, tab);
     out += "z: the standard normal deviate with the same tail chance (exact for counts).\n";

@@ -13,9 +13,9 @@ SIM = sys.argv[1]
 
 
 def board_table():
-    """The core's table of the statistics board: counter -> (caption cell, value cell, text)."""
-    header = pathlib.Path(__file__).resolve().parents[2] / "board" / "board_cells.h"
-    row = r'\{BoardCounter::(\w+),\s*(\d+),\s*(\d+),\s*"([^"]+)"'
+    """The core's table of the scoreboard: counter -> (caption cell, value cell, text)."""
+    header = pathlib.Path(__file__).resolve().parents[2] / "board" / "scoreboard_cells.h"
+    row = r'\{ScoreboardCounter::(\w+),\s*(\d+),\s*(\d+),\s*"([^"]+)"'
     rows = re.findall(row, header.read_text())
     if not rows:
         sys.exit(f"no rows of the board table found in {header}")
