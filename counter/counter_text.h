@@ -4,11 +4,19 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "counter/hit_record.h"
+#include "counter/presentations.h"
 #include "counter/theory.h"
 
 namespace sorayu {
+
+// Each hit presentation in a few words, as the counter's history and the showings
+// name it (flow/presentations.def).
+constexpr std::string_view hitShowWords(HitShow s) {
+    return namesOf(s).word;
+}
 
 std::string oddsText(double p);  // measured odds: "1/60.66"; "0" for none
 // The odds of `hits` in `spins`: "1/60.66"; "-" before the first hit.
