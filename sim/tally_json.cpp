@@ -153,13 +153,11 @@ void fromJson(const Json& j, SlumpSeries& s, KeyOf = nullptr) {
 template <class T>
 void readField(const Json& from, std::string_view name, T& to, KeyOf keyOf) {
     const std::string key(name);
+    const Json& value = member(from, key.c_str());  // a missing one names itself
     try {
-        fromJson(member(from, key.c_str()), to, keyOf);
+        fromJson(value, to, keyOf);
     } catch (const JsonError& e) {
-        const std::string what = e.what();
-        // A missing member names itself already.
-        if (what.starts_with("no \"")) throw;
-        refuse(key + ": " + what);
+        refuse(key + ": " + e.what());
     }
 }
 

@@ -100,7 +100,19 @@ const Bad kBad[] = {
          j["ticks"].erase("Gungo");
          return dumped(j);
      },
-     "no \"Gungo\""},
+     "ticks: no \"Gungo\""},
+    {"ModeCountMissing",
+     [](Json j) {
+         j["shard"]["modes"][0].erase("reaches");
+         return dumped(j);
+     },
+     "modes: no \"reaches\""},
+    {"TopFigureMissing",
+     [](Json j) {
+         j.erase("draws");
+         return dumped(j);
+     },
+     "report: no \"draws\""},
     {"PresentationMissing",
      [](Json j) {
          j["shard"]["modes"][0]["hit_shows"].erase(0);
