@@ -112,15 +112,7 @@ void BoardWindow::attachCounter(DataCounter& counter) {
 // the face would wait for them before it first shows.
 CounterWindow* BoardWindow::counterWindow() {
     if (counter_ == nullptr || counterWindow_ != nullptr) return counterWindow_;
-    // The printed odds are the face's own caption: "大当たり確率 1/58.14 ＆ 1/7.41".
-    std::array<QString, 2> printed;
-    std::size_t found = 0;
-    for (const QString& word :
-         toQString(machine_.board.caption(el::Siyou(0))).split(QLatin1Char(' '))) {
-        if (word.startsWith(QStringLiteral("1/")) && found < printed.size())
-            printed[found++] = word;
-    }
-    counterWindow_ = new CounterWindow(*counter_, printed, this);
+    counterWindow_ = new CounterWindow(*counter_, this);
     // The face's keys (D to close it again, M, ...) work in the counter as well.
     faceMenu_->shareKeysWith(counterWindow_);
     return counterWindow_;

@@ -1,8 +1,8 @@
 #pragma once
 // What the sound module gives the sound thread. The program does not link Qt
-// Multimedia and the sound server's libraries itself: loading those at start held
-// up the window by 10 to 16 ms, so the sound thread loads them with the module
-// (sound_module.cpp) once the window is on screen.
+// Multimedia and the sound server's libraries itself: loading those at start holds
+// up the window (the README's "Measured" has the figures), so the sound thread
+// loads them with the module (sound_module.cpp) once the window is on screen.
 
 #include <cstddef>
 #include <vector>
