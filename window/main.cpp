@@ -25,8 +25,11 @@
 #include "window/program/board_window.h"
 #include "window/program/command_line.h"
 #include "window/program/face_menu.h"
+#include "window/program/help_actions.h"
 #include "window/program/mute_action.h"
 #include "window/program/session_bus.h"
+#include "window/program/view_actions.h"
+#include "window/program/volume_actions.h"
 #include "window/sound/sound_player.h"
 
 namespace {
@@ -136,6 +139,11 @@ int main(int argc, char** argv) {
     const sorayu::CueWatch cues(machine,
                                 [&sound](const sorayu::TimedCue& c) { sound.play(c.cue); });
     sorayu::addMuteAction(*window.faceMenu(), sound);
+    sorayu::addVolumeActions(*window.faceMenu(), sound);
+    sorayu::addViewActions(*window.faceMenu(), window);
+    sorayu::addHelpActions(*window.faceMenu(), QStringLiteral(SORAYU_VERSION));
+    sound.setVolume(options.volumePercent);
+    window.setZoom(options.zoomPercent / 100.0);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = window.frameGeometry();

@@ -4,9 +4,11 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "board/face_design.h"
@@ -16,6 +18,7 @@
 #include "window/counter/counter_window.h"
 #include "window/face/board_widget.h"
 #include "window/face/font_faces.h"
+#include "window/face/picture_store.h"
 #include "window/face/qt_convert.h"
 #include "window/program/clock_driver.h"
 #include "window/program/face_menu.h"
@@ -37,30 +40,30 @@ QCursor buttonCursor() {
     return QCursor(pm, pm.width() / 2, pm.height() / 2);
 }
 
-QString buttonStyle(const Element& e) {
+// The borders grow with the zoom, as they would on a screen of that many more pixels.
+QString buttonStyle(const Element& e, qreal zoom) {
     const QColor back = toColor(e.back);
     const QColor fore = toColor(e.fore);
+    const auto px = [zoom](int design) {
+        return QString::number(std::max(1L, std::lround(design * zoom)));
+    };
     return QStringLiteral(
-               "QPushButton { background-color: %1; color: %2; border: 1px solid #404040; }"
+               "QPushButton { background-color: %1; color: %2; border: %4px solid #404040; }"
                "QPushButton:pressed { background-color: %3; }"
                "QPushButton:disabled { color: #808080; }"
-               "QPushButton:focus { border: 2px solid #000000; }")
-        .arg(back.name(), fore.name(), back.darker(120).name());
+               "QPushButton:focus { border: %5px solid #000000; }")
+        .arg(back.name(), fore.name(), back.darker(120).name(), px(1), px(2));
 }
 
 }  // namespace
-
-QSize designClientSize() {
-    return {static_cast<int>(kClientWidthTwips / kTwipsPerPixel),
-            static_cast<int>(kClientHeightTwips / kTwipsPerPixel)};
-}
 
 BoardWindow::BoardWindow(Machine& machine, PictureStore& pictures, QUrl homePage,
                          UrlOpener openHomePage, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      machine_(machine) {
+      machine_(machine),
+      screenPictures_(pictures) {
     setWindowTitle(QStringLiteral("Sorayu"));
     resize(designClientSize());
 
@@ -97,6 +100,101 @@ BoardWindow::BoardWindow(Machine& machine, PictureStore& pictures, QUrl homePage
 
     syncButtons();
     start_->setFocus(Qt::OtherFocusReason);
+}
+
+qreal BoardWindow::zoom() const {
+    return zoom_;
+}
+
+void BoardWindow::setZoom(qreal zoom) {
+    zoom_ = std::clamp(zoom, kZoomSteps.front(), kZoomSteps.back());
+    if (isFullScreen()) return;  // taken up again when full screen ends
+    resize((QSizeF(designClientSize()) * zoom_).toSize());
+    layOut();
+}
+
+void BoardWindow::stepZoom(int steps) {
+    // The next step up or down from the zoom as it is, which a launcher's --zoom
+    // may have set between steps.
+    if (steps > 0) {
+        for (const qreal z : kZoomSteps)
+            if (z > zoom_ + 1e-9) return setZoom(z);
+        return;
+    }
+    for (auto it = kZoomSteps.rbegin(); it != kZoomSteps.rend(); ++it)
+        if (*it < zoom_ - 1e-9) return setZoom(*it);
+}
+
+void BoardWindow::setFullScreen(bool on) {
+    if (on == isFullScreen()) return;
+    if (on) {
+        showFullScreen();
+    } else {
+        showNormal();
+        resize((QSizeF(designClientSize()) * zoom_).toSize());
+    }
+    layOut();
+}
+
+void BoardWindow::whenFullScreenChanges(std::function<void(bool)> tell) {
+    fullScreenListeners_.push_back(std::move(tell));
+}
+
+void BoardWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || isFullScreen() == wasFullScreen_) return;
+    wasFullScreen_ = isFullScreen();
+    layOut();
+    for (const auto& tell : fullScreenListeners_)
+        tell(wasFullScreen_);
+}
+
+void BoardWindow::keyPressEvent(QKeyEvent* event) {
+    // Esc leaves full screen, as F11 does; in a window it is the counter's key.
+    if (event->key() == Qt::Key_Escape && isFullScreen()) {
+        setFullScreen(false);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+FaceView BoardWindow::currentView() const {
+    if (isFullScreen()) return fittedView(size(), devicePixelRatioF());
+    FaceView v;
+    v.zoom = zoom_;
+    return v;
+}
+
+void BoardWindow::layOut() {
+    const FaceView view = currentView();
+    face_->setPictures(picturesFor(devicePixelRatioF() * view.zoom));
+    face_->setView(view);
+    for (const ElementId e : {el::Start, el::End, el::Command1}) {
+        const Element& model = machine_.board.element(e);
+        QPushButton* b = button(e);
+        const QRectF r = toRectF(model.geo);
+        b->setGeometry(
+            QRectF(r.topLeft() * view.zoom + QPointF(view.offset), r.size() * view.zoom).toRect());
+        QFont f = fontFor(model.font);
+        f.setPixelSize(static_cast<int>(std::lround(f.pixelSize() * view.zoom)));
+        b->setFont(f);
+        b->setStyleSheet(buttonStyle(model, view.zoom));
+    }
+}
+
+// The pictures read for the ratio the face is painted at: the screen's own store,
+// or one read for the zoomed ratio (the twice-the-pixels set above 1), kept while
+// that zoom lasts.
+PictureStore& BoardWindow::picturesFor(qreal ratio) {
+    if (qFuzzyCompare(ratio, screenPictures_.ratio())) {
+        zoomedPictures_.reset();
+        return screenPictures_;
+    }
+    if (!zoomedPictures_ || !qFuzzyCompare(zoomedPictures_->ratio(), ratio)) {
+        face_->setPictures(screenPictures_);  // before the old store goes
+        zoomedPictures_ = std::make_unique<PictureStore>(QStringLiteral(":/assets"), ratio);
+    }
+    return *zoomedPictures_;
 }
 
 void BoardWindow::attachCounter(DataCounter& counter) {
@@ -146,7 +244,7 @@ QPushButton* BoardWindow::makeButton(ElementId e) {
     auto* b = new QPushButton(toQString(model.caption), this);
     b->setGeometry(toRectF(model.geo).toRect());
     b->setFont(fontFor(model.font));
-    b->setStyleSheet(buttonStyle(model));
+    b->setStyleSheet(buttonStyle(model, 1.0));
     b->setCursor(buttonCursor());
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::StrongFocus);
@@ -184,8 +282,10 @@ void BoardWindow::refresh() {
 }
 
 void BoardWindow::resizeEvent(QResizeEvent* event) {
-    // The face keeps its positions; a larger window shows more button face around it.
+    // The face keeps its positions; a larger window shows more button face around
+    // it. Full screen, the face is fitted to the screen instead.
     face_->setGeometry(QRect(QPoint(0, 0), event->size()));
+    if (isFullScreen() || face_->view().faceAlone) layOut();
     QWidget::resizeEvent(event);
 }
 

@@ -6,10 +6,13 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "board/element_id.h"
+#include "window/face/face_view.h"
 
 class QAction;
 class QPushButton;
@@ -36,6 +39,19 @@ class BoardWindow final : public QWidget {
     // Repaints what changed in the model and mirrors it onto the buttons.
     void refresh();
 
+    // The zoom of the whole face, buttons included, on top of the screen's own
+    // ratio; the window takes the zoomed size. The steps the keys go through.
+    static constexpr std::array<qreal, 5> kZoomSteps{1.0, 1.5, 2.0, 2.5, 3.0};
+    qreal zoom() const;
+    void setZoom(qreal zoom);
+    // Up (positive) or down one step from the zoom as it is.
+    void stepZoom(int steps);
+    // The face alone on the screen, as large as fits with its shape kept, centred
+    // on the button face's colour.
+    void setFullScreen(bool on);
+    // Told whenever full screen begins or ends, by the program or by the desktop.
+    void whenFullScreenChanges(std::function<void(bool)> tell);
+
     // Gives the face its data counter: the D key and the face's menu open and close
     // it. Without one, the face has no counter.
     void attachCounter(DataCounter& counter);
@@ -52,12 +68,23 @@ class BoardWindow final : public QWidget {
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QPushButton* makeButton(ElementId e);
+    FaceView currentView() const;
+    // Lays the face and the buttons out for the zoom or the full screen.
+    void layOut();
+    PictureStore& picturesFor(qreal ratio);
     void syncButtons();
 
     Machine& machine_;
+    PictureStore& screenPictures_;
+    std::unique_ptr<PictureStore> zoomedPictures_;
+    qreal zoom_ = 1.0;
+    bool wasFullScreen_ = false;
+    std::vector<std::function<void(bool)>> fullScreenListeners_;
     BoardWidget* face_;
     ClockDriver* driver_;
     QPushButton* start_;
@@ -76,8 +103,5 @@ class BoardWindow final : public QWidget {
     };
     std::array<std::optional<Shown>, 3> shown_{};  // empty until first given
 };
-
-// The window's client size at 96 dpi.
-QSize designClientSize();
 
 }  // namespace sorayu

@@ -1,5 +1,6 @@
 #pragma once
-// The program's command line: sorayu [--mute] | --help | --version.
+// The program's command line: sorayu [--mute] [--zoom PERCENT] [--volume PERCENT]
+// | --help | --version.
 
 #include <string>
 #include <string_view>
@@ -7,8 +8,14 @@
 
 namespace sorayu {
 
+// What --zoom takes, in percent of the design's size.
+inline constexpr int kMinZoomPercent = 100;
+inline constexpr int kMaxZoomPercent = 300;
+
 struct CommandLine {
     bool mute = false;
+    int zoomPercent = 100;    // kZoomPercent range
+    int volumePercent = 100;  // 0 to 100
     bool help = false;
     bool version = false;
     std::string error;  // one line, empty when the command line is good

@@ -20,6 +20,14 @@ void FaceMenu::add(QAction* action) {
         window->addAction(action);
 }
 
+void FaceMenu::addSeparator() {
+    if (!menu_->isEmpty()) menu_->addSeparator();
+}
+
+QList<QAction*> FaceMenu::actions() const {
+    return menu_->actions();
+}
+
 void FaceMenu::shareKeysWith(QWidget* window) {
     sharing_.push_back(window);
     window->addActions(menu_->actions());

@@ -43,6 +43,11 @@ class SoundPlayer {
     void setMuted(bool muted);
     bool muted() const { return muted_; }
 
+    // The volume of the sounds to come, 0 to 100 percent of their own; a sound
+    // already playing plays out as it was, so a change never cuts one.
+    void setVolume(int percent);
+    int volume() const { return volumePercent_; }
+
     // What the window asked and the sound thread has not yet done.
     struct Requests;
 
@@ -50,6 +55,7 @@ class SoundPlayer {
     std::shared_ptr<Requests> requests_;  // shared with the thread, which may outlive us
     QThread* thread_;
     bool muted_;
+    int volumePercent_ = 100;
 };
 
 }  // namespace sorayu
