@@ -164,21 +164,13 @@ void BoardWidget::setView(const FaceView& view) {
 
 QRect BoardWidget::faceArea() const {
     if (view_.isPlain()) return rect();
-    // Zoomed in a window, the face shows what a window of the unzoomed size would;
-    // full screen, the face alone.
-    if (view_.faceAlone) return QRect(QPoint(0, 0), designClientSize());
+    // Zoomed, the face shows what a widget of the unzoomed size would.
     return QRectF(QPointF(0, 0), QSizeF(size()) / view_.zoom).toAlignedRect();
-}
-
-QRect BoardWidget::shownRect() const {
-    return QRectF(QPointF(view_.offset), QSizeF(faceArea().size()) * view_.zoom)
-        .toAlignedRect()
-        .intersected(rect());
 }
 
 QRect BoardWidget::toFace(const QRect& r) const {
     if (r.isEmpty()) return {};
-    return QRectF(QPointF(r.topLeft() - view_.offset) / view_.zoom, QSizeF(r.size()) / view_.zoom)
+    return QRectF(QPointF(r.topLeft()) / view_.zoom, QSizeF(r.size()) / view_.zoom)
         .toAlignedRect()
         .intersected(faceArea());
 }
@@ -187,8 +179,7 @@ QRegion BoardWidget::toWidget(const QRegion& faceRegion) const {
     if (view_.isPlain()) return faceRegion;
     QRegion widget;
     for (const QRect& r : faceRegion)
-        widget += QRectF(QPointF(r.topLeft()) * view_.zoom + QPointF(view_.offset),
-                         QSizeF(r.size()) * view_.zoom)
+        widget += QRectF(QPointF(r.topLeft()) * view_.zoom, QSizeF(r.size()) * view_.zoom)
                       .toAlignedRect();
     return widget;
 }
@@ -266,13 +257,8 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     if (view_.isPlain()) {
         faceRegion = event->region();
     } else {
-        const QRect shown = shownRect();
-        for (const QRect& r : event->region()) {
-            for (const QRect& outside : QRegion(r).subtracted(shown))
-                p.fillRect(outside, toColor(kButtonFace));
-            faceRegion += toFace(r.intersected(shown));
-        }
-        p.translate(view_.offset);
+        for (const QRect& r : event->region())
+            faceRegion += toFace(r);
         p.scale(view_.zoom, view_.zoom);
     }
     for (const QRect& r : coarseParts(faceRegion)) {

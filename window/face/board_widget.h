@@ -30,8 +30,8 @@ class BoardWidget final : public QWidget {
     // Paints what the model marked dirty, at once, then clears the marks.
     void refresh(BoardView& board);
 
-    // How the face lies on the widget: plain (the design's), zoomed, or alone and
-    // centred. Repaints it all when it changes.
+    // How large the face is painted: plain (the design's) or zoomed. Repaints it
+    // all when it changes.
     void setView(const FaceView& view);
     // Paints from `pictures` from now on: a store read for the ratio the face is
     // painted at, so a zoomed face draws from the twice-the-pixels set.
@@ -80,8 +80,6 @@ class BoardWidget final : public QWidget {
     void rememberAll();
     // The face's own area, in its logical pixels: what the widget shows of it.
     QRect faceArea() const;
-    // Where the face is shown on the widget, in the widget's pixels.
-    QRect shownRect() const;
     // A rect of the widget in the face's pixels, and a region of the face in the
     // widget's, each covering at least what it was given.
     QRect toFace(const QRect& r) const;

@@ -12,20 +12,19 @@ QSize designClientSize() {
             static_cast<int>(kClientHeightTwips / kTwipsPerPixel)};
 }
 
-FaceView fittedView(QSize area, qreal screenRatio) {
+FittedFace fittedFace(QSize area, qreal screenRatio) {
     const QSize design = designClientSize();
-    FaceView v;
-    v.faceAlone = true;
-    v.zoom = std::min(static_cast<qreal>(area.width()) / design.width(),
-                      static_cast<qreal>(area.height()) / design.height());
-    if (v.zoom <= 0) v.zoom = 1.0;
-    // Centred on a whole device pixel, so the face's first pixel is a whole one.
+    qreal zoom = std::min(static_cast<qreal>(area.width()) / design.width(),
+                          static_cast<qreal>(area.height()) / design.height());
+    if (zoom <= 0) zoom = 1.0;
+    const QSize size = (QSizeF(design) * zoom).toSize().boundedTo(area);
+    // Centred on a whole device pixel, so the face's pixels are the screen's.
     const auto centre = [&](int room, int face) {
-        const qreal logical = (room - face * v.zoom) / 2;
-        return static_cast<int>(std::floor(logical * screenRatio) / screenRatio);
+        return static_cast<int>(std::floor((room - face) / 2.0 * screenRatio) / screenRatio);
     };
-    v.offset = QPoint(centre(area.width(), design.width()), centre(area.height(), design.height()));
-    return v;
+    return {FaceView{zoom},
+            QRect(QPoint(centre(area.width(), size.width()), centre(area.height(), size.height())),
+                  size)};
 }
 
 }  // namespace sorayu

@@ -1,9 +1,10 @@
 #pragma once
-// How the face is laid on its widget: at the design's size, zoomed, or alone and
-// centred on a full screen. A zoomed face is painted exactly as the plain face
-// on a screen of the zoom times the real one's ratio.
+// How large the face is painted: at the design's size or zoomed. A zoomed face is
+// painted exactly as the plain face on a screen of the zoom times the real one's
+// ratio.
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QtGlobal>
 
@@ -14,15 +15,16 @@ QSize designClientSize();
 
 struct FaceView {
     qreal zoom = 1.0;
-    QPoint offset;           // where the face's top left lies, in the widget's pixels
-    bool faceAlone = false;  // only the face's own area is the face; the rest is plain
 
-    bool isPlain() const { return zoom == 1.0 && offset.isNull() && !faceAlone; }
+    bool isPlain() const { return zoom == 1.0; }
     friend bool operator==(const FaceView&, const FaceView&) = default;
 };
 
-// The largest view of the face that fits `area` with its shape kept, centred, on
-// whole device pixels at `screenRatio`.
-FaceView fittedView(QSize area, qreal screenRatio);
+// The face as large as fits an area with its shape kept, and centred there.
+struct FittedFace {
+    FaceView view;
+    QRect rect;  // where the face lies in the area, its top left on a whole device pixel
+};
+FittedFace fittedFace(QSize area, qreal screenRatio);
 
 }  // namespace sorayu

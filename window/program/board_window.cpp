@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -65,6 +66,11 @@ BoardWindow::BoardWindow(Machine& machine, PictureStore& pictures, QUrl homePage
       machine_(machine),
       screenPictures_(pictures) {
     setWindowTitle(QStringLiteral("Sorayu"));
+    // Seen only beside the face on a full screen.
+    QPalette around = palette();
+    around.setColor(QPalette::Window, toColor(kButtonFace));
+    setPalette(around);
+    setAutoFillBackground(true);
     resize(designClientSize());
 
     face_ = new BoardWidget(machine.board, pictures, this);
@@ -158,23 +164,22 @@ void BoardWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-FaceView BoardWindow::currentView() const {
-    if (isFullScreen()) return fittedView(size(), devicePixelRatioF());
-    FaceView v;
-    v.zoom = zoom_;
-    return v;
-}
-
 void BoardWindow::layOut() {
-    const FaceView view = currentView();
+    // Full screen, the face alone, fitted and centred on the window's own colour,
+    // the button face's; in a window, the face spans it.
+    const FittedFace fitted = isFullScreen() ? fittedFace(size(), devicePixelRatioF())
+                                             : FittedFace{FaceView{zoom_}, rect()};
+    const FaceView view = fitted.view;
+    face_->setGeometry(fitted.rect);
     face_->setPictures(picturesFor(devicePixelRatioF() * view.zoom));
     face_->setView(view);
     for (const ElementId e : {el::Start, el::End, el::Command1}) {
         const Element& model = machine_.board.element(e);
         QPushButton* b = button(e);
         const QRectF r = toRectF(model.geo);
-        b->setGeometry(
-            QRectF(r.topLeft() * view.zoom + QPointF(view.offset), r.size() * view.zoom).toRect());
+        b->setGeometry(QRectF(r.topLeft() * view.zoom + QPointF(fitted.rect.topLeft()),
+                              r.size() * view.zoom)
+                           .toRect());
         QFont f = fontFor(model.font);
         f.setPixelSize(static_cast<int>(std::lround(f.pixelSize() * view.zoom)));
         b->setFont(f);
@@ -284,8 +289,10 @@ void BoardWindow::refresh() {
 void BoardWindow::resizeEvent(QResizeEvent* event) {
     // The face keeps its positions; a larger window shows more button face around
     // it. Full screen, the face is fitted to the screen instead.
-    face_->setGeometry(QRect(QPoint(0, 0), event->size()));
-    if (isFullScreen() || face_->view().faceAlone) layOut();
+    if (isFullScreen())
+        layOut();
+    else
+        face_->setGeometry(QRect(QPoint(0, 0), event->size()));
     QWidget::resizeEvent(event);
 }
 

@@ -73,7 +73,6 @@ class BoardWindow final : public QWidget {
 
   private:
     QPushButton* makeButton(ElementId e);
-    FaceView currentView() const;
     // Lays the face and the buttons out for the zoom or the full screen.
     void layOut();
     PictureStore& picturesFor(qreal ratio);
