@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPalette>
@@ -135,6 +138,14 @@ void BoardWindow::setFullScreen(bool on) {
     if (on == isFullScreen()) return;
     if (on) {
         showFullScreen();
+        // Under X with no window manager (a kiosk, a bare X server) nothing would
+        // take the window to the screen's size: it goes there itself. A window
+        // manager that does so anyway is told the same size.
+        // On the window system's window: the widget's own setGeometry would take it
+        // out of its full screen state.
+        if (QGuiApplication::platformName() == QLatin1String("xcb") && screen() != nullptr &&
+            windowHandle() != nullptr)
+            windowHandle()->setGeometry(screen()->geometry());
     } else {
         showNormal();
         resize((QSizeF(designClientSize()) * zoom_).toSize());
