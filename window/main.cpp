@@ -138,12 +138,12 @@ int main(int argc, char** argv) {
     // A cue is heard as its tick runs, which is when the face shows it.
     const sorayu::CueWatch cues(machine,
                                 [&sound](const sorayu::TimedCue& c) { sound.play(c.cue); });
+    sound.setVolume(options.volumePercent);
+    window.setZoom(options.zoomPercent / 100.0);
     sorayu::addMuteAction(*window.faceMenu(), sound);
     sorayu::addVolumeActions(*window.faceMenu(), sound);
     sorayu::addViewActions(*window.faceMenu(), window);
     sorayu::addHelpActions(*window.faceMenu(), QStringLiteral(SORAYU_VERSION));
-    sound.setVolume(options.volumePercent);
-    window.setZoom(options.zoomPercent / 100.0);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = window.frameGeometry();
