@@ -31,9 +31,17 @@ QString keysText(const QAction& a) {
     return keys.join(QStringLiteral(", "));
 }
 
+QString resourceText(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+}  // namespace
+
 // Read from the menu each time it opens, so every item is listed by the name and
 // the keys the menu gives it, whichever feature added it.
-QString keysTable(const FaceMenu& menu) {
+QString keysListing(const FaceMenu& menu) {
     QString rows;
     const auto row = [&rows](const QString& keys, const QString& what) {
         rows += QStringLiteral("<tr><td style='padding-right:18px'><b>%1</b></td><td>%2</td></tr>")
@@ -52,6 +60,8 @@ QString keysTable(const FaceMenu& menu) {
     return QStringLiteral("<table cellspacing='2'>%1</table>").arg(rows);
 }
 
+namespace {
+
 QDialog* makeDialog(QWidget* parent, const QString& title) {
     auto* d = new QDialog(parent);
     d->setWindowTitle(title);
@@ -63,15 +73,9 @@ QDialog* makeDialog(QWidget* parent, const QString& title) {
     return d;
 }
 
-QString resourceText(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(f.readAll());
-}
-
 void showKeys(const FaceMenu& menu, QWidget* parent) {
     QDialog* d = makeDialog(parent, QStringLiteral("Keys - Sorayu"));
-    auto* text = new QLabel(keysTable(menu), d);
+    auto* text = new QLabel(keysListing(menu), d);
     text->setTextFormat(Qt::RichText);
     static_cast<QVBoxLayout*>(d->layout())->insertWidget(0, text);
     d->show();
@@ -89,17 +93,10 @@ void showAbout(QWidget* parent, const QString& version) {
         d);
     head->setWordWrap(true);
     auto* tabs = new QTabWidget(d);
-    const struct {
-        const char* tab;
-        const char* file;
-    } licences[] = {{"Pictures and sounds", "NOTICE.md"},
-                    {"Sorayu (MIT)", "MIT-sorayu.txt"},
-                    {"Noto Emoji (Apache-2.0)", "Apache-2.0-noto-emoji.txt"},
-                    {"Fluent Emoji (MIT)", "MIT-fluent-emoji.txt"}};
-    for (const auto& l : licences) {
+    for (const LicenceFile& l : kLicenceFiles) {
         auto* view = new QTextBrowser(tabs);
-        const QString text = resourceText(QStringLiteral(":/licences/") + QLatin1String(l.file));
-        if (QLatin1String(l.file).endsWith(QLatin1String(".md")))
+        const QString text = resourceText(QString::fromUtf8(l.path));
+        if (QLatin1String(l.path).endsWith(QLatin1String(".md")))
             view->setMarkdown(text);
         else
             view->setPlainText(text);
@@ -117,7 +114,7 @@ void showAbout(QWidget* parent, const QString& version) {
 void addHelpActions(FaceMenu& menu, const QString& version) {
     QWidget* window = menu.face()->window();
     auto* keys = new QAction(QStringLiteral("&Keys"), &menu);
-    keys->setShortcut(QKeySequence::HelpContents);  // F1
+    keys->setShortcut(QKeySequence(Qt::Key_F1));
     keys->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(keys, &QAction::triggered, &menu, [&menu, window] { showKeys(menu, window); });
     auto* about = new QAction(QStringLiteral("&About Sorayu"), &menu);

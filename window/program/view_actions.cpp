@@ -22,17 +22,20 @@ QAction* makeAction(FaceMenu& menu, const QString& text, QList<QKeySequence> key
 }  // namespace
 
 void addViewActions(FaceMenu& menu, BoardWindow& window) {
-    // Ctrl+= as well: on most keyboards + is the shifted =.
-    QAction* in = makeAction(menu, QStringLiteral("Zoom &In"),
-                             {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction* out = makeAction(menu, QStringLiteral("Zoom &Out"), {QKeySequence::ZoomOut});
+    // The keys desktops agree on, named outright: a platform's standard keys may
+    // leave some out. Ctrl+= as well: on most keyboards + is the shifted =.
+    QAction* in =
+        makeAction(menu, QStringLiteral("Zoom &In"),
+                   {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction* out =
+        makeAction(menu, QStringLiteral("Zoom &Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
     QAction* actual =
         makeAction(menu, QStringLiteral("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
     QAction* full =
         makeAction(menu, QStringLiteral("&Full Screen"),
                    {QKeySequence(Qt::Key_F11), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)});
     full->setCheckable(true);
-    QAction* quit = makeAction(menu, QStringLiteral("&Quit"), {QKeySequence::Quit});
+    QAction* quit = makeAction(menu, QStringLiteral("&Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
     QObject::connect(in, &QAction::triggered, &window, [&window] { window.stepZoom(+1); });
     QObject::connect(out, &QAction::triggered, &window, [&window] { window.stepZoom(-1); });
