@@ -28,12 +28,10 @@
 #include "window/program/help_actions.h"
 #include "window/program/mute_action.h"
 #include "window/program/session_bus.h"
-<<<<<<< HEAD
+#include "window/program/session_bus.h"
+#include "window/program/text_codeset.h"
 #include "window/program/view_actions.h"
 #include "window/program/volume_actions.h"
-=======
-#include "window/program/text_codeset.h"
->>>>>>> main
 #include "window/sound/sound_player.h"
 
 namespace {
