@@ -29,6 +29,7 @@
 #include "window/program/mute_action.h"
 #include "window/program/session_bus.h"
 #include "window/program/session_bus.h"
+#include "window/program/showings_menu.h"
 #include "window/program/text_codeset.h"
 #include "window/program/view_actions.h"
 #include "window/program/volume_actions.h"
@@ -140,11 +141,13 @@ int main(int argc, char** argv) {
                                [](const QUrl& url) { QDesktopServices::openUrl(url); });
     window.attachCounter(counter);
     // A cue is heard as its tick runs, which is when the face shows it.
-    const sorayu::CueWatch cues(machine,
-                                [&sound](const sorayu::TimedCue& c) { sound.play(c.cue); });
+    const auto hear = [&sound](const sorayu::TimedCue& c) { sound.play(c.cue); };
+    const sorayu::CueWatch cues(machine, hear);
     sound.setVolume(options.volumePercent);
     window.setZoom(options.zoomPercent / 100.0);
     sorayu::addMuteAction(*window.faceMenu(), sound);
+    // A child of the window, which it lives as long as; a showing is heard too.
+    new sorayu::ShowingsMenu(window, hear);
     sorayu::addVolumeActions(*window.faceMenu(), sound);
     sorayu::addViewActions(*window.faceMenu(), window);
     sorayu::addHelpActions(*window.faceMenu(), QStringLiteral(SORAYU_VERSION));

@@ -101,14 +101,14 @@ bool isPainted(const Element& e) {
 }  // namespace
 
 BoardWidget::BoardWidget(const BoardView& board, PictureStore& pictures, QWidget* parent)
-    : QWidget(parent), board_(board), pictures_(&pictures) {
+    : QWidget(parent), board_(&board), pictures_(&pictures) {
     // Every pixel is painted here, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     rememberAll();
 }
 
 QRectF BoardWidget::paintedRect(ElementId e) const {
-    const Element& el = board_.element(e);
+    const Element& el = board_->element(e);
     return isPainted(el) ? toRectF(el.geo) : QRectF();
 }
 
@@ -133,16 +133,16 @@ void BoardWidget::prepareScaledPictures() {
         scaleAhead(symbolAsset(k), kReelSize, kReelSize);
         scaleAhead(symbolAsset(k), kReelSize + kGrowTwips, kReelSize + kGrowTwips);
     }
-    const Geometry rainbow = board_.element(el::niji(0)).geo;
+    const Geometry rainbow = board_->element(el::niji(0)).geo;
     for (int frame = 1; frame <= 2; ++frame)
         scaleAhead(nijiAsset(frame), rainbow.width, rainbow.height);
-    const Geometry sun = board_.element(el::Sun(0)).geo;
+    const Geometry sun = board_->element(el::Sun(0)).geo;
     for (int i = 0; i < 2; ++i) {
         scaleAhead(hreAsset(i), sun.width, sun.height);
         scaleAhead(ameAsset(i), sun.width, sun.height);
     }
     for (int i = 0; i < 6; ++i) {
-        const Geometry g = board_.element(el::Gun(i)).geo;
+        const Geometry g = board_->element(el::Gun(i)).geo;
         scaleAhead(gunAsset(i), g.width, g.height);
     }
 }
@@ -199,6 +199,13 @@ void BoardWidget::showEvent(QShowEvent* event) {
                 static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
 }
 
+void BoardWidget::showBoard(BoardView& board) {
+    board_ = &board;
+    rememberAll();
+    repaint();
+    board.clearDirty();
+}
+
 void BoardWidget::refresh(BoardView& board) {
     // Painted now rather than on a posted update: play calls this once a frame
     // from its timer, and a second trip round the event loop would only wake the
@@ -239,7 +246,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
 
     // Where each element would repaint, worked out once for all the parts.
     for (ElementId id : BoardView::paintOrder()) {
-        const Element& e = board_.element(id);
+        const Element& e = board_->element(id);
         paintRects_[id.index] = isPainted(e) ? repaintRect(toRectF(e.geo)) : QRect();
     }
 
@@ -278,7 +285,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
 
 bool BoardWidget::isCaptionPart(const QRect& r) const {
     for (ElementId id : BoardView::paintOrder()) {
-        const Element& e = board_.element(id);
+        const Element& e = board_->element(id);
         if (e.kind == ElementKind::Label && !e.caption.empty() && paintRects_[id.index] == r)
             return true;
     }
@@ -287,10 +294,10 @@ bool BoardWidget::isCaptionPart(const QRect& r) const {
 
 void BoardWidget::paintKeptPart(QPainter& p, const QRect& r, qreal ratio) {
     const QImage::Format format = targetFormat(p);
-    PartScene scene{r, ratio, format, faceArea().size(), board_.background(), {}};
+    PartScene scene{r, ratio, format, faceArea().size(), board_->background(), {}};
     for (ElementId id : BoardView::paintOrder())
         if (r.intersects(paintRects_[id.index]))
-            scene.elements.emplace_back(id.index, board_.element(id));
+            scene.elements.emplace_back(id.index, board_->element(id));
     const QImage* kept = keptParts_.find(scene);
     if (kept == nullptr) {
         // Painted exactly as on the screen, into an image of the screen's format
@@ -331,7 +338,7 @@ std::optional<std::pair<std::size_t, QRect>> BoardWidget::opaqueCover(const QRec
     const auto order = BoardView::paintOrder();
     std::optional<std::pair<std::size_t, QRect>> best;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        const Element& e = board_.element(order[i]);
+        const Element& e = board_->element(order[i]);
         if (!isPainted(e)) continue;
         const QRectF box = toRectF(e.geo);
         if (box.isEmpty() || !box.intersects(QRectF(r))) continue;
@@ -339,7 +346,7 @@ std::optional<std::pair<std::size_t, QRect>> BoardWidget::opaqueCover(const QRec
         if (e.kind == ElementKind::Label && e.opaque) {
             painted = box;
         } else if (e.kind == ElementKind::Picture && e.picture) {
-            const QPixmap pm = pictures_->scaled(board_.assetOf(e.picture), box.size(), ratio);
+            const QPixmap pm = pictures_->scaled(board_->assetOf(e.picture), box.size(), ratio);
             if (pm.isNull() || pm.hasAlphaChannel()) continue;
             painted = QRectF(box.topLeft(), pm.deviceIndependentSize()).intersected(box);
         } else {
@@ -362,12 +369,12 @@ void BoardWidget::paintLayers(QPainter& p, const QRect& r, bool background, std:
     for (std::size_t i = from; i < order.size(); ++i) {
         const ElementId id = order[i];
         if (!r.intersects(paintRects_[id.index])) continue;
-        paintElement(p, r, id, board_.element(id));
+        paintElement(p, r, id, board_->element(id));
     }
 }
 
 void BoardWidget::paintBackground(QPainter& p, const QRect& r) {
-    const PictureHandle bg = board_.background();
+    const PictureHandle bg = board_->background();
     if (!bg) {
         p.fillRect(r, toColor(kButtonFace));
         return;
@@ -376,7 +383,7 @@ void BoardWidget::paintBackground(QPainter& p, const QRect& r) {
     // as the screen's backing store is: a plain copy of each part, with no
     // conversion or scaling of every pixel on every frame.
     const qreal ratio = paintRatio_;
-    const QPixmap& image = backgroundPixmap(board_.assetOf(bg), ratio);
+    const QPixmap& image = backgroundPixmap(board_->assetOf(bg), ratio);
     const QRect backgroundArea(QPoint(0, 0), image.deviceIndependentSize().toSize());
     const QRect part = r.intersected(backgroundArea);
     const bool opaque = !image.isNull() && !image.hasAlphaChannel();
@@ -453,7 +460,7 @@ void BoardWidget::paintElement(QPainter& p, const QRect& clip, ElementId id, con
 
 void BoardWidget::paintPicture(QPainter& p, const Element& e, const QRectF& box) {
     if (e.picture) {
-        placed_.draw(p, pictures_->scaled(board_.assetOf(e.picture), box.size(), paintRatio_),
+        placed_.draw(p, pictures_->scaled(board_->assetOf(e.picture), box.size(), paintRatio_),
                      box.topLeft(), paintRatio_);
     }
     if (e.border) paintControlBorder(p, box, paintRatio_);

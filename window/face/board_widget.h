@@ -29,6 +29,9 @@ class BoardWidget final : public QWidget {
 
     // Paints what the model marked dirty, at once, then clears the marks.
     void refresh(BoardView& board);
+    // Paints `board` from now on, all of it at once: the face of another machine
+    // (a showing's), or the player's again.
+    void showBoard(BoardView& board);
 
     // How large the face is painted: plain (the design's) or zoomed. Repaints it
     // all when it changes.
@@ -85,7 +88,7 @@ class BoardWidget final : public QWidget {
     QRect toFace(const QRect& r) const;
     QRegion toWidget(const QRegion& faceRegion) const;
 
-    const BoardView& board_;
+    const BoardView* board_;
     PictureStore* pictures_;
     FaceView view_;
     qreal paintRatio_ = 1.0;  // during a paint: device pixels to one of the face's

@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,13 +32,20 @@ class BoardWindow final : public QWidget {
   public:
     using UrlOpener = std::function<void(const QUrl&)>;
 
+    // Real milliseconds for the clock driver; by default its own elapsed timer's.
+    using ElapsedMs = std::function<std::int64_t()>;
+
     // `openHomePage` is what H P does with `homePage`; the program passes the desktop's opener.
     BoardWindow(Machine& machine, PictureStore& pictures, QUrl homePage, UrlOpener openHomePage,
-                QWidget* parent = nullptr);
+                QWidget* parent = nullptr, ElapsedMs elapsedMs = {});
     ~BoardWindow() override;
 
     // Repaints what changed in the model and mirrors it onto the buttons.
     void refresh();
+    // Puts another machine's face on the window (a showing's) in place of the
+    // player's, or the player's again for null. Play is not its business: the
+    // caller holds the player's clock meanwhile.
+    void showMachine(Machine* other);
 
     // The zoom of the whole face, buttons included, on top of the screen's own
     // ratio; the window takes the zoomed size. The steps the keys go through.
@@ -84,6 +92,7 @@ class BoardWindow final : public QWidget {
     qreal zoom_ = 1.0;
     bool wasFullScreen_ = false;
     std::vector<std::function<void(bool)>> fullScreenListeners_;
+    Machine* onFace_;  // whose face is painted: the player's machine or a showing's
     BoardWidget* face_;
     ClockDriver* driver_;
     QPushButton* start_;

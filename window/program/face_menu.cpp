@@ -28,6 +28,10 @@ QList<QAction*> FaceMenu::actions() const {
     return menu_->actions();
 }
 
+QMenu* FaceMenu::addMenu(const QString& title) {
+    return menu_->addMenu(title);
+}
+
 void FaceMenu::shareKeysWith(QWidget* window) {
     sharing_.push_back(window);
     window->addActions(menu_->actions());

@@ -11,6 +11,7 @@
 class QAction;
 class QMenu;
 class QPoint;
+class QString;
 class QWidget;
 
 namespace sorayu {
@@ -26,6 +27,9 @@ class FaceMenu final : public QObject {
     void addSeparator();
     // Every item, in the menu's order: what the keys' window lists.
     QList<QAction*> actions() const;
+    // Adds a submenu, for a feature with items of its own; its items' keys are the
+    // feature's to place.
+    QMenu* addMenu(const QString& title);
     // `window` takes the keys of every item, those added so far and those to come,
     // so that they do not stop working when it has the focus.
     void shareKeysWith(QWidget* window);

@@ -21,6 +21,7 @@ void addVolumeActions(FaceMenu& menu, SoundPlayer& sound) {
         louder->setEnabled(now < 100);
         quieter->setEnabled(now > 0);
     };
+    menu.addSeparator();
     for (auto [action, step] :
          {std::pair{louder, +kVolumeStepPercent}, std::pair{quieter, -kVolumeStepPercent}}) {
         action->setShortcutContext(Qt::WindowShortcut);
