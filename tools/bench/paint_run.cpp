@@ -24,9 +24,9 @@
 #include "flow/clock_follow.h"
 #include "flow/machine.h"
 #include "stages.h"
+#include "window/face/board_widget.h"
 #include "window/face/font_faces.h"
 #include "window/face/picture_store.h"
-#include "window/face/board_widget.h"
 #include "window/program/board_window.h"
 #include "window/program/clock_driver.h"
 
@@ -52,8 +52,7 @@ int main(int argc, char** argv) {
     const double ratio = argc > 3 ? std::strtod(argv[3], nullptr) : 1.0;
     const auto stage = sorayu::stage::stageNamed(stageName);
     const double zoom = argc > 4 ? std::strtod(argv[4], nullptr) : 1.0;
-    if (argc > 5 || !stage || frames <= 0 || ratio < 1.0 || ratio > 4.0 || zoom < 1.0 ||
-        zoom > 3.0)
+    if (argc > 5 || !stage || frames <= 0 || ratio < 1.0 || ratio > 4.0 || zoom < 1.0 || zoom > 3.0)
         return usage();
     qputenv("QT_SCALE_FACTOR", QByteArray::number(ratio));
     int qtArgc = 1;
