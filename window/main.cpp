@@ -28,7 +28,6 @@
 #include "window/program/help_actions.h"
 #include "window/program/mute_action.h"
 #include "window/program/session_bus.h"
-#include "window/program/session_bus.h"
 #include "window/program/showings_menu.h"
 #include "window/program/text_codeset.h"
 #include "window/program/view_actions.h"
