@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
     const auto hear = [&sound](const sorayu::TimedCue& c) { sound.play(c.cue); };
     const sorayu::CueWatch cues(machine, hear);
     sound.setVolume(options.volumePercent);
-    window.setZoom(options.zoomPercent / 100.0);
+    window.setZoom(window.fittingZoom(options.zoomPercent / 100.0));
     sorayu::addMuteAction(*window.faceMenu(), sound);
     // A child of the window, which it lives as long as; a showing is heard too.
     new sorayu::ShowingsMenu(window, hear);

@@ -2,7 +2,7 @@
 # The desktop's keys with the program as a native Wayland client: weston runs as a
 # window of a private Xvfb (its X11 backend), so xdotool's keys reach weston, which
 # hands them to the program like any seat. Ctrl++ zooms the face to 150 %, Ctrl+0
-# back; F11 shows it full screen over weston's whole output and F11 again back;
+# back; F11 shows it full screen over weston's whole output (1600 x 1200) and F11 again back;
 # Ctrl+Shift+F and Esc the same; F1 opens the keys' window; Ctrl+Q exits 0. Sizes
 # come from weston itself (its scene graph).
 set -euo pipefail
@@ -19,7 +19,8 @@ for tool in weston weston-debug compare identify import; do
         { echo "desktop_keys_wayland: $tool missing (Debian weston, imagemagick; tools/setup.sh)" >&2; exit 1; }
 done
 
-ww_start_weston
+# Room for the face at 150 % with its title bar.
+ww_start_weston 1600 1200
 
 ww_start_program "$sorayu"
 
@@ -53,19 +54,19 @@ xdotool key ctrl+0
 expect_size "Ctrl+0 back to the design's size" "$(size_at 100)"
 
 xdotool key F11
-expect_size "F11 showing the face over the whole output" 1280x1024
+expect_size "F11 showing the face over the whole output" 1600x1200
 xdotool key F11
 expect_size "F11 leaving full screen" "$(size_at 100)"
 xdotool key ctrl+shift+f
-expect_size "Ctrl+Shift+F showing the face over the whole output" 1280x1024
+expect_size "Ctrl+Shift+F showing the face over the whole output" 1600x1200
 xdotool key Escape
 expect_size "Esc leaving full screen" "$(size_at 100)"
 
 xdotool key F1
-xw_until "F1 opening the keys' window" shown 'Keys - Sorayu'
+xw_until "F1 opening the keys' window" shown 'キー操作 - Sorayu'
 # weston gives the new window the keyboard.
 xdotool key Escape
-xw_until "Esc closing the keys' window" gone 'Keys - Sorayu'
+xw_until "Esc closing the keys' window" gone 'キー操作 - Sorayu'
 
 # weston does not hand the keyboard back to the face when a window goes: a click
 # on the scenery gives it, as a person would.

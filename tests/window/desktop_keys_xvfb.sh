@@ -53,9 +53,9 @@ expect_size "Esc leaving full screen" "$(size_at 100)"
 
 face=$xw_win
 key F1
-keys_window() { xdotool search --onlyvisible --name '^Keys - Sorayu$' >/dev/null 2>&1; }
+keys_window() { xdotool search --onlyvisible --name '^キー操作 - Sorayu$' >/dev/null 2>&1; }
 xw_until "F1 opening the keys' window" keys_window
-xw_win=$(xdotool search --onlyvisible --name '^Keys - Sorayu$' | head -n 1)
+xw_win=$(xdotool search --onlyvisible --name '^キー操作 - Sorayu$' | head -n 1)
 key Escape
 keys_gone() { ! keys_window; }
 xw_until "Esc closing the keys' window" keys_gone

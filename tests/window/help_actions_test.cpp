@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QFile>
 #include <QKeySequence>
+#include <QMenu>
+#include <QRegularExpression>
 
 #include "window/program/face_menu.h"
 #include "window/program/help_actions.h"
@@ -22,17 +24,23 @@ TEST_F(WindowTest, TheKeysListingNamesEveryMenuItemWithItsKeys) {
     addVolumeActions(*window->faceMenu(), sound);
     addViewActions(*window->faceMenu(), *window);
     addHelpActions(*window->faceMenu(), QStringLiteral("9.9.9"));
-    // An item added after the help: listed too, as the window is made when opened.
-    auto* late = new QAction(QStringLiteral("&Late Item"), window.get());
+    // Items added after the help, one in a submenu: listed too, as the listing is
+    // read from the menu when the window opens.
+    auto* late = new QAction(QStringLiteral("後から(&L)"), window.get());
     late->setShortcut(QKeySequence(Qt::Key_L));
     window->faceMenu()->add(late);
+    QMenu* sub = window->faceMenu()->addMenu(QStringLiteral("小メニュー"));
+    sub->addAction(QStringLiteral("その中(&N)"))->setShortcut(QKeySequence(Qt::Key_N));
 
     const QString listing = keysListing(*window->faceMenu());
     int items = 0;
-    for (const QAction* a : window->faceMenu()->actions()) {
-        if (a->isSeparator()) continue;
+    QList<QAction*> actions = window->faceMenu()->actions();
+    actions += sub->actions();
+    for (const QAction* a : actions) {
+        if (a->isSeparator() || a->menu() != nullptr) continue;
         ++items;
         QString name = a->text();
+        name.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
         name.remove(QLatin1Char('&'));
         EXPECT_TRUE(listing.contains(name.toHtmlEscaped())) << "no " << name.toStdString();
         for (const QKeySequence& k : a->shortcuts())
@@ -40,6 +48,11 @@ TEST_F(WindowTest, TheKeysListingNamesEveryMenuItemWithItsKeys) {
                 << "no key " << k.toString().toStdString() << " for " << name.toStdString();
     }
     EXPECT_GE(items, 9) << "the menu lost items";
+    EXPECT_TRUE(listing.contains(QStringLiteral("小メニュー › その中")))
+        << "a submenu's item is listed under its name";
+    EXPECT_FALSE(listing.contains(QStringLiteral("(&"))) << "a key's letter left in a name";
+    for (const char* button : {"Start", "End", "H P"})
+        EXPECT_TRUE(listing.contains(QLatin1String(button))) << "no button " << button;
     for (const char* key : {"F11", "Ctrl+Q", "F1", "Ctrl+0", "Esc"})
         EXPECT_TRUE(listing.contains(QLatin1String(key))) << "no " << key;
 }

@@ -125,7 +125,7 @@ TEST_P(PercentArgs, TakeWholePercentagesInTheirRange) {
     }
 }
 
-const std::string kZoomRange = "--zoom takes a whole percentage from 100 to 300, not '";
+const std::string kZoomRange = "--zoom takes a whole percentage from 100 to 200, not '";
 const std::string kVolumeRange = "--volume takes a whole percentage from 0 to 100, not '";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,10 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PercentCase{"Defaults", {}, 100, 100, ""},
         PercentCase{"LeastZoom", {"--zoom", "100"}, 100, 100, ""},
-        PercentCase{"GreatestZoom", {"--zoom=300"}, 300, 100, ""},
+        PercentCase{"GreatestZoom", {"--zoom=200"}, 200, 100, ""},
         PercentCase{"ZoomBetweenSteps", {"--zoom", "125"}, 125, 100, ""},
         PercentCase{"ZoomBelowLeast", {"--zoom", "99"}, 0, 0, kZoomRange + "99'"},
-        PercentCase{"ZoomPastGreatest", {"--zoom=301"}, 0, 0, kZoomRange + "301'"},
+        PercentCase{"ZoomPastGreatest", {"--zoom=201"}, 0, 0, kZoomRange + "201'"},
         PercentCase{"LeastVolume", {"--volume", "0"}, 100, 0, ""},
         PercentCase{"GreatestVolume", {"--volume=100"}, 100, 100, ""},
         PercentCase{"VolumePastGreatest", {"--volume", "101"}, 0, 0, kVolumeRange + "101'"},

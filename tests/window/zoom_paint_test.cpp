@@ -104,7 +104,7 @@ TEST_P(ZoomedFace, PaintsWhatThePlainFacePaintsAtTheZoomTimesTheRatio) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Zooms, ZoomedFace, ::testing::Values(1.5, 2.0, 2.5, 3.0));
+INSTANTIATE_TEST_SUITE_P(Zooms, ZoomedFace, ::testing::Values(1.25, 1.5, 2.0));
 
 // Full screen: the largest face that fits, centred on whole device pixels.
 TEST(FittedFace, IsTheLargestThatFitsCentredOnWholeDevicePixels) {
@@ -181,7 +181,7 @@ TEST_F(WindowTest, FullScreenShowsTheFaceAloneFittedOnTheButtonFace) {
 TEST_F(WindowTest, ZoomingResizesTheWindowAndTheButtonsWithTheFace) {
     const QRect start = window->button(el::Start)->geometry();
     const int startFont = window->button(el::Start)->font().pixelSize();
-    for (const qreal zoom : {1.5, 2.0, 3.0, 1.0}) {
+    for (const qreal zoom : {1.5, 2.0, 1.25, 1.0}) {
         window->setZoom(zoom);
         EXPECT_EQ(window->size(), (QSizeF(designClientSize()) * zoom).toSize()) << "at " << zoom;
         EXPECT_EQ(window->face()->view().zoom, zoom);
@@ -192,18 +192,31 @@ TEST_F(WindowTest, ZoomingResizesTheWindowAndTheButtonsWithTheFace) {
         EXPECT_EQ(window->face()->pictures().ratio(), zoom)
             << "the face draws from pictures read for its ratio";
     }
-    // The keys go step by step, and stop at the ends.
-    window->setZoom(1.0);
-    const qreal up[] = {1.5, 2.0, 2.5, 3.0, 3.0};
-    for (const qreal want : up) {
-        window->stepZoom(+1);
-        EXPECT_EQ(window->zoom(), want);
-    }
-    window->setZoom(1.25);  // a launcher's --zoom between steps
-    window->stepZoom(-1);
-    EXPECT_EQ(window->zoom(), 1.0);
-    window->stepZoom(-1);
-    EXPECT_EQ(window->zoom(), 1.0);
+    window->setZoom(5.0);
+    EXPECT_EQ(window->zoom(), 2.0) << "a zoom past the last step is the last";
+}
+
+// The keys' steps and a launcher's --zoom stop at what fits the screen's room.
+TEST(ZoomSteps, StopAtTheLargestThatFitsTheScreen) {
+    const QSize frame(10, 40);
+    const QSize design = designClientSize();
+    const QSize at150 = (QSizeF(design) * 1.5).toSize() + frame;
+    const struct {
+        qreal wanted;
+        QSize room;
+        qreal got;
+    } cases[] = {
+        {2.0, {3000, 2000}, 2.0},
+        {2.0, at150, 1.5},                // 150 % fits exactly, 200 % does not
+        {2.0, at150 - QSize(0, 1), 1.0},  // one pixel short of 150 %
+        {1.25, {1000, 1000}, 1.25},       // between steps, and fits
+        {1.75, at150, 1.5},               // between steps, too large
+        {1.5, {800, 600}, 1.0},           // a small screen: the design's size
+        {1.0, {400, 300}, 1.0},           // smaller still: never below it
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(largestFittingZoom(c.wanted, c.room, frame), c.got)
+            << c.wanted << " in " << c.room.width() << "x" << c.room.height();
 }
 
 }  // namespace

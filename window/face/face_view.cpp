@@ -4,12 +4,26 @@
 #include <cmath>
 
 #include "board/face_design.h"
+#include "window/face/zoom_steps.h"
 
 namespace sorayu {
 
 QSize designClientSize() {
     return {static_cast<int>(kClientWidthTwips / kTwipsPerPixel),
             static_cast<int>(kClientHeightTwips / kTwipsPerPixel)};
+}
+
+bool zoomFits(qreal zoom, QSize room, QSize frame) {
+    const QSize want = (QSizeF(designClientSize()) * zoom).toSize() + frame;
+    return zoom <= 1.0 || (want.width() <= room.width() && want.height() <= room.height());
+}
+
+qreal largestFittingZoom(qreal wanted, QSize room, QSize frame) {
+    if (zoomFits(wanted, room, frame)) return wanted;
+    qreal best = kZoomPercents.front() / 100.0;
+    for (const int p : kZoomPercents)
+        if (p / 100.0 < wanted && zoomFits(p / 100.0, room, frame)) best = p / 100.0;
+    return best;
 }
 
 FittedFace fittedFace(QSize area, qreal screenRatio) {

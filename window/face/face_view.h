@@ -27,4 +27,11 @@ struct FittedFace {
 };
 FittedFace fittedFace(QSize area, qreal screenRatio);
 
+// Whether a window showing the face at `zoom`, with a frame of `frame` around it,
+// fits `room` (the screen's room for windows).
+bool zoomFits(qreal zoom, QSize room, QSize frame);
+// `wanted` when it fits; otherwise the largest of `steps` (in percent, rising)
+// below it that fits, or the first.
+qreal largestFittingZoom(qreal wanted, QSize room, QSize frame);
+
 }  // namespace sorayu

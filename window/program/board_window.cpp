@@ -4,14 +4,14 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QScreen>
-#include <QWindow>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +24,7 @@
 #include "window/face/font_faces.h"
 #include "window/face/picture_store.h"
 #include "window/face/qt_convert.h"
+#include "window/face/zoom_steps.h"
 #include "window/program/clock_driver.h"
 #include "window/program/face_menu.h"
 #include "window/program/program_icon.h"
@@ -117,27 +118,74 @@ qreal BoardWindow::zoom() const {
 }
 
 void BoardWindow::setZoom(qreal zoom) {
-    zoom_ = std::clamp(zoom, kZoomSteps.front(), kZoomSteps.back());
+    zoom = std::clamp(zoom, kZoomPercents.front() / 100.0, kZoomPercents.back() / 100.0);
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
     if (isFullScreen()) return;  // taken up again when full screen ends
+    // The window grows or shrinks about its centre, and stays on the screen.
+    const QPoint centre = frameGeometry().center();
     resize((QSizeF(designClientSize()) * zoom_).toSize());
+    if (isVisible() && screen() != nullptr) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(centre);
+        const QRect room = screen()->availableGeometry();
+        frame.moveLeft(std::clamp(frame.left(), room.left(),
+                                  std::max(room.left(), room.right() - frame.width() + 1)));
+        frame.moveTop(std::clamp(frame.top(), room.top(),
+                                 std::max(room.top(), room.bottom() - frame.height() + 1)));
+        move(frame.topLeft());
+    }
     layOut();
 }
 
-void BoardWindow::stepZoom(int steps) {
-    // The next step up or down from the zoom as it is, which a launcher's --zoom
-    // may have set between steps.
+bool BoardWindow::fitsScreen(qreal zoom) const {
+    return screen() == nullptr ||
+           zoomFits(zoom, screen()->availableGeometry().size(), frameGeometry().size() - size());
+}
+
+qreal BoardWindow::fittingZoom(qreal wanted) const {
+    return screen() == nullptr ? wanted
+                               : largestFittingZoom(wanted, screen()->availableGeometry().size(),
+                                                    frameGeometry().size() - size());
+}
+
+std::optional<qreal> BoardWindow::nextStep(int steps) const {
+    // From the zoom as it is, which a launcher's --zoom may have set between steps.
     if (steps > 0) {
-        for (const qreal z : kZoomSteps)
-            if (z > zoom_ + 1e-9) return setZoom(z);
-        return;
+        for (const int p : kZoomPercents)
+            if (p / 100.0 > zoom_ + 1e-9)
+                return fitsScreen(p / 100.0) ? std::optional(p / 100.0) : std::nullopt;
+        return std::nullopt;
     }
-    for (auto it = kZoomSteps.rbegin(); it != kZoomSteps.rend(); ++it)
-        if (*it < zoom_ - 1e-9) return setZoom(*it);
+    for (auto it = kZoomPercents.rbegin(); it != kZoomPercents.rend(); ++it)
+        if (*it / 100.0 < zoom_ - 1e-9) return *it / 100.0;
+    return std::nullopt;
+}
+
+void BoardWindow::stepZoom(int steps) {
+    if (const auto z = nextStep(steps)) setZoom(*z);
+}
+
+bool BoardWindow::canZoom(int steps) const {
+    return !isFullScreen() && nextStep(steps).has_value();
+}
+
+void BoardWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (QWindow* handle = windowHandle())
+        connect(handle, &QWindow::screenChanged, this, &BoardWindow::screenMoved,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+}
+
+void BoardWindow::screenMoved() {
+    // The plain face keeps the pictures it read, scaled (board_widget.cpp).
+    if (zoom_ != 1.0 || isFullScreen()) layOut();
 }
 
 void BoardWindow::setFullScreen(bool on) {
     if (on == isFullScreen()) return;
     if (on) {
+        normalPos_ = pos();
         showFullScreen();
         // Under X with no window manager (a kiosk, a bare X server) nothing would
         // take the window to the screen's size: it goes there itself. A window
@@ -150,8 +198,12 @@ void BoardWindow::setFullScreen(bool on) {
     } else {
         showNormal();
         resize((QSizeF(designClientSize()) * zoom_).toSize());
+        // With no window manager to put it back, it goes back itself.
+        move(normalPos_);
     }
-    layOut();
+    // The layout follows from the state's change and the new size (changeEvent,
+    // resizeEvent): laid out here at the old size, a full screen would read
+    // pictures for a ratio it never shows.
 }
 
 void BoardWindow::whenFullScreenChanges(std::function<void(bool)> tell) {
@@ -162,7 +214,8 @@ void BoardWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || isFullScreen() == wasFullScreen_) return;
     wasFullScreen_ = isFullScreen();
-    layOut();
+    // Entering, the size is still the window's: the resize lays the face out.
+    if (!wasFullScreen_) layOut();
     for (const auto& tell : fullScreenListeners_)
         tell(wasFullScreen_);
 }
@@ -189,11 +242,10 @@ void BoardWindow::layOut() {
         const Element& model = machine_.board.element(e);
         QPushButton* b = button(e);
         const QRectF r = toRectF(model.geo);
-        b->setGeometry(QRectF(r.topLeft() * view.zoom + QPointF(fitted.rect.topLeft()),
-                              r.size() * view.zoom)
-                           .toRect());
-        QFont f = fontFor(model.font);
-        f.setPixelSize(static_cast<int>(std::lround(f.pixelSize() * view.zoom)));
+        b->setGeometry(
+            QRectF(r.topLeft() * view.zoom + QPointF(fitted.rect.topLeft()), r.size() * view.zoom)
+                .toRect());
+        const QFont f = fontFor(model.font, view.zoom);
         b->setFont(f);
         b->setStyleSheet(buttonStyle(model, view.zoom));
     }
@@ -203,12 +255,14 @@ void BoardWindow::layOut() {
 // or one read for the zoomed ratio (the twice-the-pixels set above 1), kept while
 // that zoom lasts.
 PictureStore& BoardWindow::picturesFor(qreal ratio) {
+    // The face lets go of a store before it goes.
     if (qFuzzyCompare(ratio, screenPictures_.ratio())) {
+        face_->setPictures(screenPictures_);
         zoomedPictures_.reset();
         return screenPictures_;
     }
     if (!zoomedPictures_ || !qFuzzyCompare(zoomedPictures_->ratio(), ratio)) {
-        face_->setPictures(screenPictures_);  // before the old store goes
+        face_->setPictures(screenPictures_);
         zoomedPictures_ = std::make_unique<PictureStore>(QStringLiteral(":/assets"), ratio);
     }
     return *zoomedPictures_;

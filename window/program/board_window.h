@@ -49,11 +49,13 @@ class BoardWindow final : public QWidget {
 
     // The zoom of the whole face, buttons included, on top of the screen's own
     // ratio; the window takes the zoomed size. The steps the keys go through.
-    static constexpr std::array<qreal, 5> kZoomSteps{1.0, 1.5, 2.0, 2.5, 3.0};
     qreal zoom() const;
     void setZoom(qreal zoom);
-    // Up (positive) or down one step from the zoom as it is.
+    // `wanted`, or the largest step below it whose window fits the screen.
+    qreal fittingZoom(qreal wanted) const;
+    // Up (positive) or down one step from the zoom as it is; whether there is one.
     void stepZoom(int steps);
+    bool canZoom(int steps) const;
     // The face alone on the screen, as large as fits with its shape kept, centred
     // on the button face's colour.
     void setFullScreen(bool on);
@@ -78,12 +80,18 @@ class BoardWindow final : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     QPushButton* makeButton(ElementId e);
     // Lays the face and the buttons out for the zoom or the full screen.
     void layOut();
     PictureStore& picturesFor(qreal ratio);
+    // The next step up or down from the zoom as it is, if any fits the screen.
+    std::optional<qreal> nextStep(int steps) const;
+    bool fitsScreen(qreal zoom) const;
+    // A screen of another ratio: the zoomed face is laid out for it again.
+    void screenMoved();
     void syncButtons();
 
     Machine& machine_;
@@ -91,6 +99,7 @@ class BoardWindow final : public QWidget {
     std::unique_ptr<PictureStore> zoomedPictures_;
     qreal zoom_ = 1.0;
     bool wasFullScreen_ = false;
+    QPoint normalPos_;  // where the window stood before full screen
     std::vector<std::function<void(bool)>> fullScreenListeners_;
     Machine* onFace_;  // whose face is painted: the player's machine or a showing's
     BoardWidget* face_;

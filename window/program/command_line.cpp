@@ -22,7 +22,7 @@ std::string_view programUsage() {
            "                Menu key or Shift+F10)\n"
            "  Esc           close the data counter\n"
            "  --mute        start with the sound off\n"
-           "  --zoom PERCENT    start with the face zoomed, 100 to 300 (default 100)\n"
+           "  --zoom PERCENT    start with the face zoomed, 100 to 200 (default 100)\n"
            "  --volume PERCENT  start with the sound at this volume, 0 to 100 (default 100)\n"
            "  --help        print this help and exit\n"
            "  --version     print the version and exit\n"
@@ -51,8 +51,9 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
         int* value;
         int least, most;
     };
-    const Percent percents[] = {{"--zoom", &c.zoomPercent, kMinZoomPercent, kMaxZoomPercent},
-                                {"--volume", &c.volumePercent, 0, 100}};
+    const Percent percents[] = {
+        {"--zoom", &c.zoomPercent, kZoomPercents.front(), kZoomPercents.back()},
+        {"--volume", &c.volumePercent, 0, 100}};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         const Percent* percent = nullptr;

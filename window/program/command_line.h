@@ -6,15 +6,13 @@
 #include <string_view>
 #include <vector>
 
-namespace sorayu {
+#include "window/face/zoom_steps.h"
 
-// What --zoom takes, in percent of the design's size.
-inline constexpr int kMinZoomPercent = 100;
-inline constexpr int kMaxZoomPercent = 300;
+namespace sorayu {
 
 struct CommandLine {
     bool mute = false;
-    int zoomPercent = 100;    // kZoomPercent range
+    int zoomPercent = 100;    // within kZoomPercents' first and last
     int volumePercent = 100;  // 0 to 100
     bool help = false;
     bool version = false;

@@ -6,9 +6,16 @@
 #include <QFile>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <functional>
+#include <memory>
+#include <utility>
 
 #include "window/program/face_menu.h"
 
@@ -17,7 +24,8 @@ namespace sorayu {
 namespace {
 
 QString withoutMnemonic(QString text) {
-    // "&&" stands for a plain "&".
+    // "拡大(&I)": the key's letter in brackets goes with its mark; "&&" stands for "&".
+    text.remove(QRegularExpression(QStringLiteral("\\(&[^)]\\)")));
     text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     text.remove(QLatin1Char('&'));
     text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
@@ -47,16 +55,31 @@ QString keysListing(const FaceMenu& menu) {
         rows += QStringLiteral("<tr><td style='padding-right:18px'><b>%1</b></td><td>%2</td></tr>")
                     .arg(keys, what);
     };
-    row(QStringLiteral("Start, End, H P"),
-        QStringLiteral("the face's buttons: click, or Tab to one and press Space"));
-    for (const QAction* a : menu.actions()) {
-        if (a->isSeparator() || a->text().isEmpty()) continue;
-        const QString keys = keysText(*a);
-        row(keys.isEmpty() ? QStringLiteral("(menu only)") : keys,
-            withoutMnemonic(a->text()).toHtmlEscaped());
-    }
-    row(QStringLiteral("Esc"), QStringLiteral("Close the data counter; leave full screen"));
-    row(QStringLiteral("Right click, Menu, Shift+F10"), QStringLiteral("This menu"));
+    // The face's buttons, by the captions they show.
+    QStringList buttons;
+    for (const QPushButton* b : menu.face()->window()->findChildren<QPushButton*>())
+        buttons << b->text().toHtmlEscaped();
+    if (!buttons.isEmpty())
+        row(buttons.join(QStringLiteral("、")),
+            QStringLiteral("面のボタン: クリック、または Tab で選んで Space"));
+    // A submenu's items under its name.
+    const std::function<void(const QList<QAction*>&, const QString&)> list =
+        [&](const QList<QAction*>& actions, const QString& under) {
+            for (const QAction* a : actions) {
+                if (a->isSeparator() || a->text().isEmpty()) continue;
+                const QString name = under + withoutMnemonic(a->text()).toHtmlEscaped();
+                if (a->menu() != nullptr) {
+                    list(a->menu()->actions(), name + QStringLiteral(" › "));
+                    continue;
+                }
+                const QString keys = keysText(*a);
+                row(keys.isEmpty() ? QStringLiteral("(メニューのみ)") : keys, name);
+            }
+        };
+    list(menu.actions(), {});
+    row(QStringLiteral("Esc"),
+        QStringLiteral("演出鑑賞をやめる; データカウンターを閉じる; 全画面から戻る"));
+    row(QStringLiteral("右クリック、Menu、Shift+F10"), QStringLiteral("このメニュー"));
     return QStringLiteral("<table cellspacing='2'>%1</table>").arg(rows);
 }
 
@@ -73,22 +96,31 @@ QDialog* makeDialog(QWidget* parent, const QString& title) {
     return d;
 }
 
-void showKeys(const FaceMenu& menu, QWidget* parent) {
-    QDialog* d = makeDialog(parent, QStringLiteral("Keys - Sorayu"));
+// A window asked for again while it is open is raised, not made twice.
+bool raised(const QPointer<QDialog>& open) {
+    if (open.isNull()) return false;
+    open->raise();
+    open->activateWindow();
+    return true;
+}
+
+QDialog* showKeys(const FaceMenu& menu, QWidget* parent) {
+    QDialog* d = makeDialog(parent, QStringLiteral("キー操作 - Sorayu"));
     auto* text = new QLabel(keysListing(menu), d);
     text->setTextFormat(Qt::RichText);
     static_cast<QVBoxLayout*>(d->layout())->insertWidget(0, text);
     d->show();
+    return d;
 }
 
-void showAbout(QWidget* parent, const QString& version) {
-    QDialog* d = makeDialog(parent, QStringLiteral("About Sorayu"));
+QDialog* showAbout(QWidget* parent, const QString& version) {
+    QDialog* d = makeDialog(parent, QStringLiteral("Sorayu について"));
     auto* head = new QLabel(
         QStringLiteral("<h3>スーパーソラユ (Super Sorayu) %1</h3>"
-                       "<p>A pachinko machine for one player.</p>"
-                       "<p>The program is under the MIT licence. Its pictures and sounds "
-                       "are the project's own, made by its generator, some composed with "
-                       "parts of the icon sets named below under their own licences.</p>")
+                       "<p>ひとりで遊ぶパチンコ台。</p>"
+                       "<p>プログラムは MIT ライセンスです。絵と音はこのプロジェクトの生成"
+                       "スクリプトが作ったもので、一部の絵には下のアイコンセットの部品を、"
+                       "それぞれのライセンスのもとで使っています。</p>")
             .arg(version.toHtmlEscaped()),
         d);
     head->setWordWrap(true);
@@ -107,19 +139,24 @@ void showAbout(QWidget* parent, const QString& version) {
     layout->insertWidget(1, tabs, 1);
     d->resize(620, 480);
     d->show();
+    return d;
 }
 
 }  // namespace
 
 void addHelpActions(FaceMenu& menu, const QString& version) {
     QWidget* window = menu.face()->window();
-    auto* keys = new QAction(QStringLiteral("&Keys"), &menu);
+    auto* keys = new QAction(QStringLiteral("キー操作(&K)"), &menu);
     keys->setShortcut(QKeySequence(Qt::Key_F1));
     keys->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(keys, &QAction::triggered, &menu, [&menu, window] { showKeys(menu, window); });
-    auto* about = new QAction(QStringLiteral("&About Sorayu"), &menu);
-    QObject::connect(about, &QAction::triggered, &menu,
-                     [window, version] { showAbout(window, version); });
+    auto open = std::make_shared<std::pair<QPointer<QDialog>, QPointer<QDialog>>>();
+    QObject::connect(keys, &QAction::triggered, &menu, [&menu, window, open] {
+        if (!raised(open->first)) open->first = showKeys(menu, window);
+    });
+    auto* about = new QAction(QStringLiteral("Sorayu について(&B)"), &menu);
+    QObject::connect(about, &QAction::triggered, &menu, [window, version, open] {
+        if (!raised(open->second)) open->second = showAbout(window, version);
+    });
     menu.addSeparator();
     menu.add(keys);
     menu.add(about);

@@ -20,7 +20,7 @@ struct LicenceFile {
     const char* path;
 };
 inline constexpr LicenceFile kLicenceFiles[] = {
-    {"Pictures and sounds", ":/licences/NOTICE.md"},
+    {"絵と音", ":/licences/NOTICE.md"},
     {"Sorayu (MIT)", ":/licences/MIT-sorayu.txt"},
     {"Noto Emoji (Apache-2.0)", ":/licences/Apache-2.0-noto-emoji.txt"},
     {"Fluent Emoji (MIT)", ":/licences/MIT-fluent-emoji.txt"},

@@ -16,8 +16,8 @@ void addVolumeActions(FaceMenu& menu, SoundPlayer& sound) {
     // The level is in the items' own text, so the menu says where it stands.
     const auto show = [louder, quieter, &sound] {
         const int now = sound.volume();
-        louder->setText(QStringLiteral("&Louder (volume %1 %)").arg(now));
-        quieter->setText(QStringLiteral("&Softer (volume %1 %)").arg(now));
+        louder->setText(QStringLiteral("音量を上げる(&U)　音量 %1 %").arg(now));
+        quieter->setText(QStringLiteral("音量を下げる(&W)　音量 %1 %").arg(now));
         louder->setEnabled(now < 100);
         quieter->setEnabled(now > 0);
     };
