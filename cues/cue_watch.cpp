@@ -11,38 +11,44 @@ namespace {
 
 using T = TimerId;
 
-template <std::size_t N>
-constexpr std::size_t slot(const std::array<TimerId, N>& timers, TimerId t) {
-    return static_cast<std::size_t>(std::find(timers.begin(), timers.end(), t) - timers.begin());
-}
+// The timers whose switching on or off is heard.
+constexpr TimerSet kSwitched = timerSet({
+    T::Timer1,
+    T::Timer2,
+    T::Timer3,
+    T::Timer7,
+    T::Sun1,
+    T::Gungo,
+    T::Pre2,
+    T::Hitiv1,
+    T::Resel1,
+    T::Tkaku,
+});
+// Steps heard whether or not they switch anything.
+constexpr TimerSet kHeardSteps = timerSet({T::Timer2, T::Hitiv2});
 
 }  // namespace
 
-CueWatch::CueWatch(Machine& m, Sink sink) : m_(m), sink_(std::move(sink)), was_(onBefore()) {
-    m_.setStepObserver([this](VirtualMs at, TimerId t) { afterStep(at, t); });
+Interest CueWatch::interest() {
+    return Interest{{}, kHeardSteps, kSwitched};
+}
+
+CueWatch::CueWatch(Machine& m, Sink sink)
+    : m_(m), sink_(std::move(sink)), was_(m.timersOn() & kSwitched) {
+    m_.attach(*this, interest());
 }
 
 CueWatch::~CueWatch() {
-    m_.setStepObserver(nullptr);
+    m_.detach(*this);
 }
 
-std::array<bool, CueWatch::kSwitched.size()> CueWatch::onBefore() const {
-    std::array<bool, kSwitched.size()> on{};
-    for (std::size_t i = 0; i < kSwitched.size(); ++i)
-        on[i] = m_.isOn(kSwitched[i]);
-    return on;
-}
-
-void CueWatch::afterStep(VirtualMs at, TimerId t) {
-    const auto now = onBefore();
-    auto switchedOn = [&](TimerId timer) {
-        const std::size_t i = slot(kSwitched, timer);
-        return !was_[i] && now[i];
-    };
-    auto switchedOff = [&](TimerId timer) {
-        const std::size_t i = slot(kSwitched, timer);
-        return was_[i] && !now[i];
-    };
+void CueWatch::afterStep(VirtualMs at, TimerId t, const TimerSet& switched) {
+    // A timer not switched since the last step seen is as it was then.
+    const TimerSet now = (switched & kSwitched).any() ? m_.timersOn() & kSwitched : was_;
+    const TimerSet on = now & ~was_;
+    const TimerSet off = was_ & ~now;
+    auto switchedOn = [&](TimerId timer) { return on.test(indexOf(timer)); };
+    auto switchedOff = [&](TimerId timer) { return off.test(indexOf(timer)); };
     auto give = [&](Cue c) { sink_({at, c}); };
 
     if (std::ranges::any_of(timers::kReels, switchedOn)) give(Cue::SpinStart);

@@ -1,5 +1,8 @@
 #include "flow/machine.h"
 
+#include <bit>
+#include <stdexcept>
+
 #include "flow/steps.h"
 
 namespace sorayu {
@@ -43,13 +46,91 @@ void Machine::advanceTo(VirtualMs until) {
     run(until, std::nullopt, 0);
 }
 
+void Machine::attach(PlayWatcher& w, const Interest& what) {
+    Slot* free = nullptr;
+    for (Slot& s : watchers_) {
+        if (s.watcher == &w) {
+            s.what = what;
+            rebuildMasks();
+            return;
+        }
+        if (s.watcher == nullptr && free == nullptr) free = &s;
+    }
+    if (free == nullptr) throw std::length_error("Machine: more watchers than kMaxWatchers");
+    *free = Slot{&w, what};
+    rebuildMasks();
+}
+
+void Machine::detach(PlayWatcher& w) {
+    for (Slot& s : watchers_) {
+        if (s.watcher == &w) s = Slot{};
+    }
+    rebuildMasks();
+}
+
+void Machine::setTickObserver(TickObserver o, TimerSet which) {
+    tickFunction_.f = std::move(o);
+    if (tickFunction_.f) {
+        attach(tickFunction_, Interest{which, {}, {}});
+    } else {
+        detach(tickFunction_);
+    }
+}
+
+void Machine::rebuildMasks() {
+    tickWatchers_.fill(0);
+    stepWatchers_.fill(0);
+    switchesWatched_.reset();
+    for (std::size_t k = 0; k < watchers_.size(); ++k) {
+        const Slot& s = watchers_[k];
+        if (s.watcher == nullptr) continue;
+        const auto bit = static_cast<WatcherMask>(1U << k);
+        for (std::size_t i = 0; i < kTimerCount; ++i) {
+            if (s.what.ticks.test(i)) tickWatchers_[i] |= bit;
+            if (s.what.steps.test(i)) stepWatchers_[i] |= bit;
+        }
+        switchesWatched_ |= s.what.switches;
+    }
+}
+
+Machine::WatcherMask Machine::switchWatchers() const {
+    WatcherMask mask = 0;
+    for (std::size_t k = 0; k < watchers_.size(); ++k) {
+        const Slot& s = watchers_[k];
+        if (s.watcher != nullptr && (timers_.switched() & s.what.switches).any())
+            mask |= static_cast<WatcherMask>(1U << k);
+    }
+    return mask;
+}
+
+void Machine::tellTick(WatcherMask mask, VirtualMs at, TimerId t) {
+    for (; mask != 0; mask &= static_cast<WatcherMask>(mask - 1)) {
+        ++watcherCalls_;
+        watchers_[static_cast<std::size_t>(std::countr_zero(mask))].watcher->beforeTick(at, t);
+    }
+}
+
+void Machine::tellStep(WatcherMask mask, VirtualMs at, TimerId t) {
+    for (; mask != 0; mask &= static_cast<WatcherMask>(mask - 1)) {
+        ++watcherCalls_;
+        watchers_[static_cast<std::size_t>(std::countr_zero(mask))].watcher->afterStep(
+            at, t, timers_.switched());
+    }
+}
+
+void Machine::step(std::size_t i, TimerId t) {
+    ++stepsRun_;
+    stepOf(t)(*this);
+    ran(i, t);
+}
+
 void Machine::advanceRunningEveryStep(VirtualMs until) {
     timers_.advanceTo(until, [this](TimerId t) {
+        const std::size_t i = indexOf(t);
         idlePoll_.reset();
-        ++tickCounts_[indexOf(t)];
-        observe(t, timers_.now());
-        stepOf(t)(*this);
-        ran(t, timers_.now());
+        ++tickCounts_[i];
+        observe(i, t, timers_.now());
+        step(i, t);
     });
 }
 
@@ -77,18 +158,16 @@ void Machine::tick(TimerId t, VirtualMs until, std::optional<TimerId> stopTimer)
     timers_.begin(t);
     idlePoll_.reset();  // any step may change what a poll reads
     ++tickCounts_[i];
-    observe(t, timers_.now());
+    observe(i, t, timers_.now());
     if (timers_.interval(t) != 1 || t == stopTimer) {
-        stepOf(t)(*this);
-        ran(t, timers_.now());
+        step(i, t);
         return;
     }
     const std::uint64_t boardBefore = board.changeCount();
     const std::uint64_t timersBefore = timers_.changeCount();
     const std::uint64_t drawsBefore = drawCount_;
     const PlayState playBefore = play;
-    stepOf(t)(*this);
-    ran(t, timers_.now());
+    step(i, t);
     if (board.changeCount() != boardBefore || timers_.changeCount() != timersBefore ||
         drawCount_ != drawsBefore || !(play == playBefore)) {
         return;
@@ -97,9 +176,10 @@ void Machine::tick(TimerId t, VirtualMs until, std::optional<TimerId> stopTimer)
     const VirtualMs first = timers_.now() + timers_.interval(t);
     const std::uint64_t skipped = timers_.skipRepeats(t, until);
     tickCounts_[i] += skipped;
-    if (tickObserver_ && observed_.test(i)) {
+    pollsSkipped_ += skipped;
+    if (const WatcherMask mask = tickWatchers_[i]) {
         for (VirtualMs at = first; at <= timers_.now(); at += timers_.interval(t))
-            tickObserver_(at, t);
+            tellTick(mask, at, t);
     }
 }
 

@@ -24,7 +24,9 @@ class Scheduler {
 
     void enable(TimerId t);
     void disable(TimerId t);
-    bool isEnabled(TimerId t) const { return slot(t).on; }
+    bool isEnabled(TimerId t) const { return on_.test(indexOf(t)); }
+    // Every timer that is on.
+    const TimerSet& enabled() const { return on_; }
     void setInterval(TimerId t, std::int32_t ms);
     std::int32_t interval(TimerId t) const { return slot(t).intervalMs; }
 
@@ -37,6 +39,9 @@ class Scheduler {
     // Counts every call that switched a timer or changed an interval: if it stays
     // the same across a tick, that tick left the network as it found it.
     std::uint64_t changeCount() const { return changes_; }
+    // The timers switched on or off since the last clearSwitched().
+    const TimerSet& switched() const { return switched_; }
+    void clearSwitched() { switched_.reset(); }
 
     // Runs every tick due at or before `until`, in order of due time and then arming
     // order, calling run(TimerId) for each; afterwards now() == max(now(), until).
@@ -73,7 +78,6 @@ class Scheduler {
     struct Slot {
         VirtualMs due = 0;
         std::int32_t intervalMs = 1;
-        bool on = false;
     };
 
     const Slot& slot(TimerId t) const { return slots_[indexOf(t)]; }
@@ -86,12 +90,12 @@ class Scheduler {
         // Take it out if it is queued (usually first, after its own tick), then walk
         // back to the place behind every timer due at or before its new time.
         std::size_t at = 0;
-        if (s.on) {
+        if (on_.test(index)) {
             while (queue_[at] != index)
                 ++at;
         } else {
             at = queued_++;
-            s.on = true;
+            on_.set(index);
         }
         while (at + 1 < queued_ && slots_[queue_[at + 1]].due <= s.due) {
             queue_[at] = queue_[at + 1];
@@ -112,6 +116,8 @@ class Scheduler {
     std::uint8_t queued_ = 0;
     VirtualMs now_ = 0;
     std::uint64_t changes_ = 0;
+    TimerSet on_;
+    TimerSet switched_;
 };
 
 }  // namespace sorayu
