@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/face_design.h"
-#include "flow/intervals.h"
 
 namespace sorayu {
 
@@ -11,7 +10,9 @@ namespace {
 
 using T = TimerId;
 
-// The timers whose switching on or off is heard.
+// The timers whose switching on or off is heard. A slow step of the center reel is
+// the only step of it that switches on the pulse (Timer22), which is off by then:
+// the pulse lasts 40 ms and the slow steps come 500 ms apart.
 constexpr TimerSet kSwitched = timerSet({
     T::Timer1,
     T::Timer2,
@@ -23,9 +24,10 @@ constexpr TimerSet kSwitched = timerSet({
     T::Hitiv1,
     T::Resel1,
     T::Tkaku,
+    T::Timer22,
 });
 // Steps heard whether or not they switch anything.
-constexpr TimerSet kHeardSteps = timerSet({T::Timer2, T::Hitiv2});
+constexpr TimerSet kHeardSteps = timerSet({T::Hitiv2});
 
 }  // namespace
 
@@ -43,8 +45,12 @@ CueWatch::~CueWatch() {
 }
 
 void CueWatch::afterStep(VirtualMs at, TimerId t, const TimerSet& switched) {
-    // A timer not switched since the last step seen is as it was then.
-    const TimerSet now = (switched & kSwitched).any() ? m_.timersOn() & kSwitched : was_;
+    if ((switched & kSwitched).none()) {
+        // A payout flash that switched nothing heard.
+        if (t == T::Hitiv2) sink_({at, Cue::Payout});
+        return;
+    }
+    const TimerSet now = m_.timersOn() & kSwitched;
     const TimerSet on = now & ~was_;
     const TimerSet off = was_ & ~now;
     auto switchedOn = [&](TimerId timer) { return on.test(indexOf(timer)); };
@@ -56,7 +62,7 @@ void CueWatch::afterStep(VirtualMs at, TimerId t, const TimerSet& switched) {
     if (switchedOff(T::Timer3)) give(Cue::ReelStopRight);
     if (switchedOff(T::Timer2)) give(Cue::ReelStopCenter);
     if (switchedOn(T::Timer7)) give(Cue::Reach);
-    if (t == T::Timer2 && m_.interval(T::Timer2) == kSlowStepMs) give(Cue::ReachPulse);
+    if (t == T::Timer2 && switchedOn(T::Timer22)) give(Cue::ReachPulse);
     if (switchedOn(T::Sun1)) {
         // A premium rain puts its pictures in place before the notice starts.
         give(m_.board.samePicture(el::Sun(0), el::ame(0)) ? Cue::Rain : Cue::Weather);

@@ -20,8 +20,8 @@ class CueWatch final : PlayWatcher {
     CueWatch(const CueWatch&) = delete;
     CueWatch& operator=(const CueWatch&) = delete;
 
-    // What a cue can come from: a timer switched on or off, or a step of the center
-    // reel or of the payout. No other step is seen.
+    // What a cue can come from: a timer switched on or off, or a flash of the payout.
+    // No other step is seen.
     static Interest interest();
 
   private:

@@ -10,14 +10,22 @@ namespace sorayu {
 
 using Step = void (*)(Machine&);
 
-// The step a timer runs at each tick.
-Step stepOf(TimerId t);
-
 // One step per row of flow/timers.def, named after its timer.
 namespace step {
 #define SORAYU_TIMER(name, ms, kind) void name(Machine& m);
 #include "flow/timers.def"
 }  // namespace step
+
+// Built from the same rows as TimerId, so entry i is the step of timer i.
+inline constexpr std::array<Step, kTimerCount> kSteps{
+#define SORAYU_TIMER(name, ms, kind) &step::name,
+#include "flow/timers.def"
+};
+
+// The step a timer runs at each tick.
+constexpr Step stepOf(TimerId t) {
+    return kSteps[indexOf(t)];
+}
 
 // Whether a hit on `symbol` puts the machine in kakuhen mode.
 constexpr bool isKakuhenSymbol(int symbol) {
