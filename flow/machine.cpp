@@ -1,5 +1,6 @@
 #include "flow/machine.h"
 
+#include <algorithm>
 #include <bit>
 #include <stdexcept>
 
@@ -91,6 +92,10 @@ void Machine::rebuildMasks() {
         }
         switchesWatched_ |= s.what.switches;
     }
+    reelsWatched_ = false;
+    for (const TimerId r : timers::kReels)
+        reelsWatched_ =
+            reelsWatched_ || tickWatchers_[indexOf(r)] != 0 || stepWatchers_[indexOf(r)] != 0;
 }
 
 Machine::WatcherMask Machine::switchWatchers() const {
@@ -144,10 +149,64 @@ bool Machine::run(VirtualMs until, std::optional<TimerId> stopTimer, std::uint64
             timers_.stopAt(*next);
             return true;
         }
+        if (contains(timers::kReels, *next) && runReelsAhead(until, stopTimer)) continue;
         tick(*next, until, stopTimer);
     }
     timers_.advanceTo(until, [](TimerId) {});  // nothing is due: only moves the clock
     return false;
+}
+
+// While the reels spin, most ticks are their steps, each showing its reel's next
+// symbol. Such a step changes only its own reel and reads nothing another step
+// changes, so the reels' ticks before any other timer's next tick may run in any
+// order among themselves: each reel's are run in a row, without the timers between.
+// Play is the same; only a watcher of the reels' ticks or steps would see the order,
+// and with one the reels are not run ahead.
+bool Machine::runReelsAhead(VirtualMs until, std::optional<TimerId> stopTimer) {
+    if (reelsWatched_) return false;
+    TimerSet ahead;
+    for (const TimerId r : timers::kReels) {
+        if (isOn(r) && r != stopTimer && stepsOnlyItsReel(*this, r)) ahead.set(indexOf(r));
+    }
+    if (ahead.none()) return false;
+    // Ticks of the reels due at another timer's tick are left to run in their order.
+    VirtualMs last = until;
+    if (const auto other = timers_.nextDueOutside(ahead)) last = std::min(last, *other - 1);
+    struct Run {
+        TimerId reel;
+        std::uint64_t ticks;
+        VirtualMs lastTick;
+    };
+    std::array<Run, timers::kReels.size()> runs{};
+    std::size_t count = 0;
+    std::uint64_t total = 0;
+    // In queue order, so that among equal last ticks the reel first in line files first.
+    for (std::size_t q = 0; q < timers_.queuedCount(); ++q) {
+        const TimerId r = timers_.queued(q);
+        if (!ahead.test(indexOf(r))) continue;
+        const VirtualMs due = timers_.dueOf(r);
+        const std::int32_t every = timers_.interval(r);
+        const std::uint64_t n =
+            due > last ? 0 : static_cast<std::uint64_t>((last - due) / every) + 1;
+        runs[count++] = Run{r, n, due + static_cast<VirtualMs>(n) * every - every};
+        total += n;
+    }
+    if (total < 2) return false;  // a single tick runs the ordinary way
+    std::stable_sort(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(count),
+                     [](const Run& a, const Run& b) { return a.lastTick < b.lastTick; });
+    idlePoll_.reset();
+    for (std::size_t k = 0; k < count; ++k) {
+        const Run& run = runs[k];
+        if (run.ticks == 0) continue;
+        const Step reelStep = stepOf(run.reel);
+        for (std::uint64_t j = 0; j < run.ticks; ++j)
+            reelStep(*this);
+        tickCounts_[indexOf(run.reel)] += run.ticks;
+        timers_.passTicks(run.reel, run.ticks);
+    }
+    stepsRun_ += total;
+    reelStepsAhead_ += total;
+    return true;
 }
 
 // A poll (1 ms) usually finds its condition false and changes nothing. Its condition

@@ -90,6 +90,8 @@ class Machine {
     // step, and calls to watchers. Watching play changes the first two in nothing.
     std::uint64_t stepsRun() const { return stepsRun_; }
     std::uint64_t pollsSkipped() const { return pollsSkipped_; }
+    // Reel steps run ahead of the timers, in runs of them (see runReelsAhead).
+    std::uint64_t reelStepsAhead() const { return reelStepsAhead_; }
     std::uint64_t watcherCalls() const { return watcherCalls_; }
 
     BoardView board;
@@ -112,6 +114,7 @@ class Machine {
 
     bool run(VirtualMs until, std::optional<TimerId> stopTimer, std::uint64_t stopTick);
     void tick(TimerId t, VirtualMs until, std::optional<TimerId> stopTimer);
+    bool runReelsAhead(VirtualMs until, std::optional<TimerId> stopTimer);
     void step(std::size_t i, TimerId t);
     void observe(std::size_t i, TimerId t, VirtualMs at) {
         if (const WatcherMask mask = tickWatchers_[i]) tellTick(mask, at, t);
@@ -137,6 +140,7 @@ class Machine {
     std::uint64_t drawCount_ = 0;      // counted by the source `draw` wraps
     std::uint64_t stepsRun_ = 0;
     std::uint64_t pollsSkipped_ = 0;
+    std::uint64_t reelStepsAhead_ = 0;
     std::uint64_t watcherCalls_ = 0;
     std::array<std::uint64_t, kTimerCount> tickCounts_{};
 
@@ -144,7 +148,8 @@ class Machine {
     // Per timer, the watchers of its ticks and of its steps; read on every tick.
     std::array<WatcherMask, kTimerCount> tickWatchers_{};
     std::array<WatcherMask, kTimerCount> stepWatchers_{};
-    TimerSet switchesWatched_;  // every watcher's switches together
+    TimerSet switchesWatched_;   // every watcher's switches together
+    bool reelsWatched_ = false;  // some watcher is told of a reel's ticks or steps
     FunctionWatcher tickFunction_;
 };
 

@@ -38,6 +38,11 @@ void showSymbol(Machine& m, int reel, int symbol) {
     m.board.takePicture(el::Waku(reel), el::Youso(symbol));
 }
 
+bool stepsOnlyItsReel(const Machine& m, TimerId t) {
+    // A slow center step also pulses: it moves the reel and switches Timer22 on.
+    return t != TimerId::Timer2 || m.interval(TimerId::Timer2) != kSlowStepMs;
+}
+
 bool reelShows(const Machine& m, int reel, int symbol) {
     return m.board.samePicture(el::Waku(reel), el::Youso(symbol));
 }

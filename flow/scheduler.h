@@ -73,6 +73,26 @@ class Scheduler {
     // Only for a periodic timer whose tick was just seen to change nothing: the same
     // state gives the same (empty) tick, so skipping them cannot change play.
     std::uint64_t skipRepeats(TimerId t, VirtualMs until);
+    // The enabled timers in the order their next ticks run.
+    std::size_t queuedCount() const { return queued_; }
+    TimerId queued(std::size_t position) const { return static_cast<TimerId>(queue_[position]); }
+    // When the next tick of `t` falls due (it is on).
+    VirtualMs dueOf(TimerId t) const { return slot(t).due; }
+    // The earliest tick of any enabled timer outside `s`.
+    std::optional<VirtualMs> nextDueOutside(const TimerSet& s) const {
+        for (std::uint8_t i = 0; i < queued_; ++i) {
+            if (!s.test(queue_[i])) return slots_[queue_[i]].due;
+        }
+        return std::nullopt;
+    }
+    // Passes `n` (at least 1) ticks of `t` whose steps the caller ran itself: the clock
+    // moves to the last of them and the timer is filed again from there, as its own
+    // last tick would have filed it. Calls must come in the order of those last ticks.
+    void passTicks(TimerId t, std::uint64_t n) {
+        const auto index = static_cast<std::uint8_t>(indexOf(t));
+        now_ = slots_[index].due + static_cast<VirtualMs>(n - 1) * slots_[index].intervalMs;
+        arm(index);
+    }
 
   private:
     struct Slot {

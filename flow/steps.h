@@ -42,6 +42,9 @@ inline void passOn(Machine& m, TimerId self, TimerId next) {
     m.off(self);
 }
 void showSymbol(Machine& m, int reel, int symbol);
+// Whether the next steps of reel timer `t` each show its reel's next symbol and record
+// it, and nothing more: no timer switched, no draw, nothing another step writes read.
+bool stepsOnlyItsReel(const Machine& m, TimerId t);
 bool reelShows(const Machine& m, int reel, int symbol);
 // Where a super reach stops first: one symbol off the left, |Ind(0) + Ind(4)| mod 14.
 int offsetStopSymbol(const PlayState& play);

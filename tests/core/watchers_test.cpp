@@ -1,6 +1,7 @@
 // Watchers of play are told of what they declared and of nothing else, and watching
 // costs play nothing: the machine runs and skips the same steps with every watcher
-// the window and the simulator attach as with none.
+// the window and the simulator attach as with none (the same polls skipped, the same
+// reel steps run ahead of the timers).
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ TEST(Watchers, DetachedOrReplacedAreToldNothingMore) {
 }
 
 struct Work {
-    std::uint64_t steps = 0, skipped = 0, draws = 0, watcherCalls = 0;
+    std::uint64_t steps = 0, skipped = 0, ahead = 0, draws = 0, watcherCalls = 0;
     std::vector<std::uint64_t> ticks;
     std::array<std::uint64_t, kCueCount> cues{};
     std::uint64_t counted = 0;  // spins the watchers counted
@@ -127,6 +128,7 @@ Work playStretch(bool watched) {
     }
     w.steps = m.stepsRun();
     w.skipped = m.pollsSkipped();
+    w.ahead = m.reelStepsAhead();
     w.draws = m.drawCount();
     w.watcherCalls = m.watcherCalls();
     for (std::size_t i = 0; i < kTimerCount; ++i)
@@ -142,6 +144,8 @@ TEST(Watchers, EveryWatcherOfTheWindowAndSimulatorCostsPlayNoStepAndFewCalls) {
     const Work watched = playStretch(true);
     EXPECT_EQ(watched.steps, bare.steps);
     EXPECT_EQ(watched.skipped, bare.skipped);
+    EXPECT_EQ(watched.ahead, bare.ahead) << "a watcher keeps the reels from running ahead";
+    EXPECT_GT(bare.ahead, bare.steps / 2);
     EXPECT_EQ(watched.draws, bare.draws);
     EXPECT_EQ(watched.ticks, bare.ticks);
     EXPECT_EQ(bare.watcherCalls, 0u);
