@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -55,30 +56,28 @@ enum class Advance { SkippingIdlePolls, RunningEveryStep };
 enum class Logged { EveryTick, AllButTheReels };
 
 std::string stateOf(const Machine& m) {
-    std::string out = std::to_string(m.now());
+    std::ostringstream out;
+    auto rgb = [&out](Rgb c) { out << "," << +c.r << "." << +c.g << "." << +c.b; };
+    out << m.now();
     for (std::uint16_t i = 0; i < kElementCount; ++i) {
         const Element& e = m.board.element(ElementId{i});
-        out += " " + std::to_string(e.geo.left) + "," + std::to_string(e.geo.top) + "," +
-               std::to_string(e.geo.width) + "," + std::to_string(e.geo.height) + "," +
-               std::to_string(e.picture.id) + "," + std::to_string(e.visible) + "," +
-               std::to_string(e.enabled) + "," + e.caption + "," + std::to_string(e.fore.r) +
-               std::to_string(e.fore.g) + std::to_string(e.fore.b) + "," +
-               std::to_string(e.back.r) + std::to_string(e.back.g) + std::to_string(e.back.b) +
-               "," + std::to_string(e.fill.r) + std::to_string(e.fill.g) + std::to_string(e.fill.b);
+        out << " " << e.geo.left << "," << e.geo.top << "," << e.geo.width << "," << e.geo.height
+            << "," << e.picture.id << "," << e.visible << "," << e.enabled << "," << e.caption;
+        rgb(e.fore);
+        rgb(e.back);
+        rgb(e.fill);
     }
-    out +=
-        " bg " + std::to_string(m.board.background().id) + " dirty " + m.board.dirty().to_string();
+    out << " bg " << m.board.background().id << " dirty " << m.board.dirty().to_string();
     for (const int v : m.play.Ind)
-        out += " " + std::to_string(v);
+        out << " " << v;
     for (const int v : m.play.Spin)
-        out += " " + std::to_string(v);
-    out += " " + std::to_string(m.play.TaiStep) + " " + std::to_string(m.play.HitCell) + " " +
-           std::to_string(m.play.OutCell);
+        out << " " << v;
+    out << " " << m.play.TaiStep << " " << m.play.HitCell << " " << m.play.OutCell;
     for (std::size_t i = 0; i < kTimerCount; ++i) {
         const auto t = static_cast<TimerId>(i);
-        out += " " + std::to_string(m.isOn(t)) + "/" + std::to_string(m.interval(t));
+        out << " " << m.isOn(t) << "/" << m.interval(t);
     }
-    return out;
+    return out.str();
 }
 
 Played play(std::uint64_t seed, Advance how, Logged logged = Logged::EveryTick) {
