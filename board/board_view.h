@@ -25,6 +25,14 @@ class BoardView {
         const PictureHandle p = at(from).picture;
         if (at(to).picture != p) touch(to).picture = p;
     }
+    // Where a run of takePicture(to, ...) calls ends: `to` shows `from`'s picture, and
+    // the run changed it `changes` times (marked and counted as those calls would).
+    void endPictureRun(ElementId to, ElementId from, std::uint64_t changes) {
+        elements_[to.index].picture = at(from).picture;
+        if (changes == 0) return;
+        dirty_.set(to.index);
+        changes_ += changes;
+    }
     void takeBackground(ElementId store);
     bool samePicture(ElementId a, ElementId b) const { return at(a).picture == at(b).picture; }
     PictureHandle background() const { return background_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
+#include <utility>
 
 #include "flow/steps.h"
 
@@ -159,7 +160,7 @@ bool Machine::run(VirtualMs until, std::optional<TimerId> stopTimer, std::uint64
 // While the reels spin, most ticks are their steps, each showing its reel's next
 // symbol. Such a step changes only its own reel and reads nothing another step
 // changes, so the reels' ticks before any other timer's next tick may run in any
-// order among themselves: each reel's are run in a row, without the timers between.
+// order among themselves: each reel's are taken in one go, without the timers between.
 // Play is the same; only a watcher of the reels' ticks or steps would see the order,
 // and with one the reels are not run ahead.
 bool Machine::runReelsAhead(VirtualMs until, std::optional<TimerId> stopTimer) {
@@ -192,15 +193,17 @@ bool Machine::runReelsAhead(VirtualMs until, std::optional<TimerId> stopTimer) {
         total += n;
     }
     if (total < 2) return false;  // a single tick runs the ordinary way
-    std::stable_sort(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(count),
-                     [](const Run& a, const Run& b) { return a.lastTick < b.lastTick; });
+    // Filed again in the order of their last ticks, as running them would (insertion
+    // sort of three: equal last ticks keep the queue's order).
+    for (std::size_t k = 1; k < count; ++k) {
+        for (std::size_t j = k; j > 0 && runs[j].lastTick < runs[j - 1].lastTick; --j)
+            std::swap(runs[j], runs[j - 1]);
+    }
     idlePoll_.reset();
     for (std::size_t k = 0; k < count; ++k) {
         const Run& run = runs[k];
         if (run.ticks == 0) continue;
-        const Step reelStep = stepOf(run.reel);
-        for (std::uint64_t j = 0; j < run.ticks; ++j)
-            reelStep(*this);
+        stepReelTimes(*this, run.reel, run.ticks);
         tickCounts_[indexOf(run.reel)] += run.ticks;
         timers_.passTicks(run.reel, run.ticks);
     }

@@ -45,6 +45,9 @@ void showSymbol(Machine& m, int reel, int symbol);
 // Whether the next steps of reel timer `t` each show its reel's next symbol and record
 // it, and nothing more: no timer switched, no draw, nothing another step writes read.
 bool stepsOnlyItsReel(const Machine& m, TimerId t);
+// What `n` (at least 1) such steps of reel timer `t` leave, the face's change marks and
+// counts included, computed in one go.
+void stepReelTimes(Machine& m, TimerId t, std::uint64_t n);
 bool reelShows(const Machine& m, int reel, int symbol);
 // Where a super reach stops first: one symbol off the left, |Ind(0) + Ind(4)| mod 14.
 int offsetStopSymbol(const PlayState& play);

@@ -67,7 +67,8 @@ std::string stateOf(const Machine& m) {
         rgb(e.back);
         rgb(e.fill);
     }
-    out << " bg " << m.board.background().id << " dirty " << m.board.dirty().to_string();
+    out << " bg " << m.board.background().id << " dirty " << m.board.dirty().to_string()
+        << " changes " << m.board.changeCount();
     for (const int v : m.play.Ind)
         out << " " << v;
     for (const int v : m.play.Spin)
