@@ -124,7 +124,8 @@ void Machine::tellStep(WatcherMask mask, VirtualMs at, TimerId t) {
     }
 }
 
-void Machine::step(std::size_t i, TimerId t) {
+// Inlined into the two loops that run ticks: it is most of what a tick costs.
+[[gnu::always_inline]] inline void Machine::step(std::size_t i, TimerId t) {
     ++stepsRun_;
     stepOf(t)(*this);
     ran(i, t);
