@@ -183,7 +183,8 @@ bool Machine::runReelsAhead(VirtualMs until, std::optional<TimerId> stopTimer) {
     std::size_t count = 0;
     std::uint64_t total = 0;
     // In queue order, so that among equal last ticks the reel first in line files first.
-    for (std::size_t q = 0; q < timers_.queuedCount(); ++q) {
+    const std::size_t wanted = ahead.count();
+    for (std::size_t q = 0; q < timers_.queuedCount() && count < wanted; ++q) {
         const TimerId r = timers_.queued(q);
         if (!ahead.test(indexOf(r))) continue;
         const VirtualMs due = timers_.dueOf(r);
