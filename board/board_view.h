@@ -71,6 +71,22 @@ class BoardView {
     void setForeColor(ElementId e, Rgb c) {
         if (at(e).fore != c) touch(e).fore = c;
     }
+    // setForeColor on every element of `g`, with the marks and counts gathered first
+    // and written once (the title lights recolour seven labels ten times a second).
+    void setForeColors(Group g, Rgb c) {
+        const GroupInfo& info = groupInfo(g);
+        DirtySet marks;
+        std::uint64_t changed = 0;
+        for (std::size_t i = info.first; i < std::size_t{info.first} + info.count; ++i) {
+            if (elements_[i].fore == c) continue;
+            elements_[i].fore = c;
+            marks.set(i);
+            ++changed;
+        }
+        if (changed == 0) return;
+        dirty_ |= marks;
+        changes_ += changed;
+    }
     Rgb backColor(ElementId e) const { return at(e).back; }
     void setBackColor(ElementId e, Rgb c) {
         if (at(e).back != c) touch(e).back = c;
