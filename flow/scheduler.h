@@ -105,23 +105,27 @@ class Scheduler {
     // Sets the timer's next due time and files it behind every enabled timer due at
     // or before then: the one armed last goes last among equals (rule 6).
     void arm(std::uint8_t index) {
-        Slot& s = slots_[index];
-        s.due = now_ + s.intervalMs;
+        // The due time and the queue's length are kept in locals: the byte stores into
+        // the queue below could alias them, and would have them read again each step.
+        const VirtualMs due = now_ + slots_[index].intervalMs;
+        slots_[index].due = due;
         // Take it out if it is queued (usually first, after its own tick), then walk
         // back to the place behind every timer due at or before its new time.
         std::size_t at = 0;
+        std::size_t queued = queued_;
         if (on_.test(index)) {
             while (queue_[at] != index)
                 ++at;
         } else {
-            at = queued_++;
+            at = queued++;
+            queued_ = static_cast<std::uint8_t>(queued);
             on_.set(index);
         }
-        while (at + 1 < queued_ && slots_[queue_[at + 1]].due <= s.due) {
+        while (at + 1 < queued && slots_[queue_[at + 1]].due <= due) {
             queue_[at] = queue_[at + 1];
             ++at;
         }
-        while (at > 0 && slots_[queue_[at - 1]].due > s.due) {
+        while (at > 0 && slots_[queue_[at - 1]].due > due) {
             queue_[at] = queue_[at - 1];
             --at;
         }
