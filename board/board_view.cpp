@@ -1,5 +1,7 @@
 #include "board/board_view.h"
 
+#include <algorithm>
+
 #include "board/face_design.h"
 
 namespace sorayu {
@@ -34,6 +36,16 @@ void BoardView::takeBackground(ElementId store) {
 
 void BoardView::setCaption(ElementId e, std::string_view text) {
     if (at(e).caption != text) touch(e).caption.assign(text);
+}
+
+void BoardView::restore(const BoardView& saved) {
+    // Assigned element by element, so captions reuse the storage they have.
+    elements_ = saved.elements_;
+    pictureAssets_ = saved.pictureAssets_;
+    background_ = saved.background_;
+    dirty_.set();
+    backgroundDirty_ = true;
+    changes_ = std::max(changes_, saved.changes_) + 1;
 }
 
 }  // namespace sorayu

@@ -44,6 +44,10 @@ CueWatch::~CueWatch() {
     m_.detach(*this);
 }
 
+void CueWatch::resync() {
+    was_ = m_.timersOn() & kSwitched;
+}
+
 void CueWatch::afterStep(VirtualMs at, TimerId t, const TimerSet& switched) {
     if ((switched & kSwitched).none()) {
         // A payout flash that switched nothing heard.

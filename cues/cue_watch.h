@@ -23,6 +23,9 @@ class CueWatch final : PlayWatcher {
     // What a cue can come from: a timer switched on or off, or a flash of the payout.
     // No other step is seen.
     static Interest interest();
+    // Takes the machine as it stands as the state the next step changes: after the
+    // machine was put back to an earlier moment.
+    void resync();
 
   private:
     // After step `t` ran at `at`: the cues it caused, in the order of Cue.

@@ -70,6 +70,14 @@ void Machine::detach(PlayWatcher& w) {
     rebuildMasks();
 }
 
+std::vector<Machine::Attached> Machine::attached() const {
+    std::vector<Attached> out;
+    for (const Slot& s : watchers_) {
+        if (s.watcher != nullptr) out.push_back({s.watcher, s.what});
+    }
+    return out;
+}
+
 void Machine::setTickObserver(TickObserver o, TimerSet which) {
     tickFunction_.f = std::move(o);
     if (tickFunction_.f) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "board/board_view.h"
 #include "flow/draw.h"
@@ -93,6 +95,20 @@ class Machine {
     // Reel steps run ahead of the timers, in runs of them (see runReelsAhead).
     std::uint64_t reelStepsAhead() const { return reelStepsAhead_; }
     std::uint64_t watcherCalls() const { return watcherCalls_; }
+    // The watchers attached now, with their interests: for one that stands in front
+    // of them (detaches them, attaches itself and passes on what they asked for).
+    struct Attached {
+        PlayWatcher* watcher;
+        Interest what;
+    };
+    std::vector<Attached> attached() const;
+
+    // Everything play is made of at one moment: the face, the timers, the counts and
+    // the whole numbers (not the draw source, nor the observers). Restoring one puts
+    // play back exactly where it stood, so the same draws play it on the same way.
+    struct Snapshot;
+    void save(Snapshot& into) const;
+    void restore(const Snapshot& from);
 
     BoardView board;
     Draw draw;
@@ -151,6 +167,16 @@ class Machine {
     TimerSet switchesWatched_;   // every watcher's switches together
     bool reelsWatched_ = false;  // some watcher is told of a reel's ticks or steps
     FunctionWatcher tickFunction_;
+};
+
+struct Machine::Snapshot {
+    BoardView board;
+    Scoreboard::Values score{};
+    PlayState play;
+    Scheduler timers;
+    std::optional<TimerId> idlePoll;
+    std::uint64_t drawCount = 0;
+    std::array<std::uint64_t, kTimerCount> tickCounts{};
 };
 
 }  // namespace sorayu

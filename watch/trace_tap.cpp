@@ -1,0 +1,13 @@
+#include "watch/trace_tap.h"
+
+namespace sorayu {
+
+TraceTap::TraceTap(Machine& m, TraceWriter& out) : out_(out) {
+    m.setTickObserver([this](VirtualMs at, TimerId t) { out_.tick(at - originMs_, timerName(t)); });
+}
+
+Seeker::DrawSink TraceTap::drawSink() {
+    return [this](VirtualMs at, int n, int value) { out_.draw(at - originMs_, n, value); };
+}
+
+}  // namespace sorayu
