@@ -15,6 +15,8 @@
 #include "counter/spin_watch.h"
 #include "cues/cue_watch.h"
 #include "flow/machine.h"
+#include "watch/replay_source.h"
+#include "watch/seeker.h"
 
 namespace sorayu {
 namespace {
@@ -95,23 +97,31 @@ struct Work {
     std::uint64_t steps = 0, skipped = 0, ahead = 0, draws = 0, watcherCalls = 0;
     std::vector<std::uint64_t> ticks;
     std::array<std::uint64_t, kCueCount> cues{};
-    std::uint64_t counted = 0;  // spins the watchers counted
+    std::uint64_t counted = 0;      // spins the simulator's spin watch counted
+    std::uint64_t counterHits = 0;  // hits the window's counter counted, behind the seeker
+    std::uint64_t simHits = 0;      // the same, by the simulator's spin watch
 };
 
 // A seeded stretch on the bare machine, or with the window's watchers (the data
-// counter, the cues) and the simulator's (its spin watch, the cues) all attached.
+// counter, the cues, and the seeker standing in front of them, not seeking) and the
+// simulator's (its spin watch, the cues) all attached. Both draw through the
+// replay source the window draws through.
 Work playStretch(bool watched) {
     constexpr std::uint64_t kSpins = 2000;
     Work w;
-    Machine m(std::make_unique<SeededSource>(31));
+    auto source = std::make_unique<ReplaySource>(std::make_unique<SeededSource>(31));
+    ReplaySource& draws = *source;
+    Machine m(std::move(source));
     Tally simTally;
     std::unique_ptr<DataCounter> counter;
     std::unique_ptr<SpinWatch> simWatch;
     std::unique_ptr<CueWatch> windowCues, simCues;
+    std::unique_ptr<Seeker> seeker;
     if (watched) {
         counter = std::make_unique<DataCounter>(m, [] { return std::int64_t{0}; });
         windowCues =
             std::make_unique<CueWatch>(m, [&w](const TimedCue& c) { ++w.cues[indexOf(c.cue)]; });
+        seeker = std::make_unique<Seeker>(m, draws);
         simWatch = std::make_unique<SpinWatch>(m, simTally, false);
         m.attach(*simWatch, SpinWatch::interest());
         simCues = std::make_unique<CueWatch>(m, [](const TimedCue&) {});
@@ -124,6 +134,8 @@ Work playStretch(bool watched) {
     if (watched) {
         simWatch->finish();
         w.counted = simTally.mode[kNormal].spins + simTally.mode[kKakuhen].spins;
+        w.counterHits = counter->figures().hits;
+        w.simHits = simTally.mode[kNormal].hits + simTally.mode[kKakuhen].hits;
         m.detach(*simWatch);
     }
     w.steps = m.stepsRun();
@@ -151,6 +163,8 @@ TEST(Watchers, EveryWatcherOfTheWindowAndSimulatorCostsPlayNoStepAndFewCalls) {
     EXPECT_EQ(bare.watcherCalls, 0u);
     // They did their work: every spin counted, every spin heard starting.
     EXPECT_EQ(watched.counted, 2000u);
+    EXPECT_GT(watched.counterHits, 0u);
+    EXPECT_EQ(watched.counterHits, watched.simHits);
     EXPECT_GE(watched.cues[indexOf(Cue::SpinStart)], 2000u);
     EXPECT_LT(watched.watcherCalls * 4, watched.steps)
         << watched.watcherCalls << " calls to watchers for " << watched.steps
