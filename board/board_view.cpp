@@ -26,12 +26,6 @@ PictureHandle BoardView::load(AssetId asset) {
     return PictureHandle{static_cast<std::uint16_t>(pictureAssets_.size() - 1)};
 }
 
-void BoardView::takePicture(ElementId to, ElementId from) {
-    const PictureHandle p = at(from).picture;
-    if (at(to).picture == p) return;
-    touch(to).picture = p;
-}
-
 void BoardView::takeBackground(ElementId store) {
     const PictureHandle p = at(store).picture;
     if (background_ == p) return;
@@ -40,42 +34,8 @@ void BoardView::takeBackground(ElementId store) {
     ++changes_;
 }
 
-bool BoardView::samePicture(ElementId a, ElementId b) const {
-    return at(a).picture == at(b).picture;
-}
-
-void BoardView::setLeft(ElementId e, Twips v) {
-    if (at(e).geo.left != v) touch(e).geo.left = v;
-}
-void BoardView::setTop(ElementId e, Twips v) {
-    if (at(e).geo.top != v) touch(e).geo.top = v;
-}
-void BoardView::setWidth(ElementId e, Twips v) {
-    if (at(e).geo.width != v) touch(e).geo.width = v;
-}
-void BoardView::setHeight(ElementId e, Twips v) {
-    if (at(e).geo.height != v) touch(e).geo.height = v;
-}
-void BoardView::setGeometry(ElementId e, Geometry g) {
-    if (at(e).geo != g) touch(e).geo = g;
-}
-void BoardView::setVisible(ElementId e, bool v) {
-    if (at(e).visible != v) touch(e).visible = v;
-}
 void BoardView::setCaption(ElementId e, std::string_view text) {
     if (at(e).caption != text) touch(e).caption.assign(text);
-}
-void BoardView::setForeColor(ElementId e, Rgb c) {
-    if (at(e).fore != c) touch(e).fore = c;
-}
-void BoardView::setBackColor(ElementId e, Rgb c) {
-    if (at(e).back != c) touch(e).back = c;
-}
-void BoardView::setFillColor(ElementId e, Rgb c) {
-    if (at(e).fill != c) touch(e).fill = c;
-}
-void BoardView::setEnabled(ElementId e, bool v) {
-    if (at(e).enabled != v) touch(e).enabled = v;
 }
 
 void BoardView::restore(const BoardView& saved) {

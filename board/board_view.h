@@ -21,9 +21,20 @@ class BoardView {
     BoardView();
 
     // --- pictures
-    void takePicture(ElementId to, ElementId from);
+    void takePicture(ElementId to, ElementId from) {
+        const PictureHandle p = at(from).picture;
+        if (at(to).picture != p) touch(to).picture = p;
+    }
+    // Where a run of takePicture(to, ...) calls ends: `to` shows `from`'s picture, and
+    // the run changed it `changes` times (marked and counted as those calls would).
+    void endPictureRun(ElementId to, ElementId from, std::uint64_t changes) {
+        elements_[to.index].picture = at(from).picture;
+        if (changes == 0) return;
+        dirty_.set(to.index);
+        changes_ += changes;
+    }
     void takeBackground(ElementId store);
-    bool samePicture(ElementId a, ElementId b) const;
+    bool samePicture(ElementId a, ElementId b) const { return at(a).picture == at(b).picture; }
     PictureHandle background() const { return background_; }
     AssetId assetOf(PictureHandle p) const { return pictureAssets_[p.id]; }
 
@@ -32,27 +43,63 @@ class BoardView {
     Twips top(ElementId e) const { return at(e).geo.top; }
     Twips width(ElementId e) const { return at(e).geo.width; }
     Twips height(ElementId e) const { return at(e).geo.height; }
-    void setLeft(ElementId e, Twips v);
-    void setTop(ElementId e, Twips v);
-    void setWidth(ElementId e, Twips v);
-    void setHeight(ElementId e, Twips v);
-    void setGeometry(ElementId e, Geometry g);
+    void setLeft(ElementId e, Twips v) {
+        if (at(e).geo.left != v) touch(e).geo.left = v;
+    }
+    void setTop(ElementId e, Twips v) {
+        if (at(e).geo.top != v) touch(e).geo.top = v;
+    }
+    void setWidth(ElementId e, Twips v) {
+        if (at(e).geo.width != v) touch(e).geo.width = v;
+    }
+    void setHeight(ElementId e, Twips v) {
+        if (at(e).geo.height != v) touch(e).geo.height = v;
+    }
+    void setGeometry(ElementId e, Geometry g) {
+        if (at(e).geo != g) touch(e).geo = g;
+    }
 
     // --- visibility, captions, colours
     bool visible(ElementId e) const { return at(e).visible; }
-    void setVisible(ElementId e, bool v);
+    void setVisible(ElementId e, bool v) {
+        if (at(e).visible != v) touch(e).visible = v;
+    }
     const std::string& caption(ElementId e) const { return at(e).caption; }
     void setCaption(ElementId e, std::string_view text);
     Rgb foreColor(ElementId e) const { return at(e).fore; }
-    void setForeColor(ElementId e, Rgb c);
+    void setForeColor(ElementId e, Rgb c) {
+        if (at(e).fore != c) touch(e).fore = c;
+    }
+    // setForeColor on every element of `g`, with the marks and counts gathered first
+    // and written once (the title lights recolour seven labels ten times a second).
+    void setForeColors(Group g, Rgb c) {
+        const GroupInfo& info = groupInfo(g);
+        DirtySet marks;
+        std::uint64_t changed = 0;
+        for (std::size_t i = info.first; i < std::size_t{info.first} + info.count; ++i) {
+            if (elements_[i].fore == c) continue;
+            elements_[i].fore = c;
+            marks.set(i);
+            ++changed;
+        }
+        if (changed == 0) return;
+        dirty_ |= marks;
+        changes_ += changed;
+    }
     Rgb backColor(ElementId e) const { return at(e).back; }
-    void setBackColor(ElementId e, Rgb c);
+    void setBackColor(ElementId e, Rgb c) {
+        if (at(e).back != c) touch(e).back = c;
+    }
     Rgb fillColor(ElementId e) const { return at(e).fill; }
-    void setFillColor(ElementId e, Rgb c);
+    void setFillColor(ElementId e, Rgb c) {
+        if (at(e).fill != c) touch(e).fill = c;
+    }
 
     // --- buttons
     bool enabled(ElementId e) const { return at(e).enabled; }
-    void setEnabled(ElementId e, bool v);
+    void setEnabled(ElementId e, bool v) {
+        if (at(e).enabled != v) touch(e).enabled = v;
+    }
 
     const Element& element(ElementId e) const { return at(e); }
 

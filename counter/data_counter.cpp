@@ -11,12 +11,20 @@ DataCounter::DataCounter(Machine& m, WallClock wallClock)
     : m_(m), wallClock_(std::move(wallClock)), watch_(m, tally_, true, [this](const HitRecord& h) {
           history_.add(h, wallClock_ ? wallClock_() : 0);
       }) {
-    Machine::TimerSet observed = SpinWatch::watched();
-    observed.set(indexOf(TimerId::Hitiv3));
-    m.setTickObserver([this](VirtualMs, TimerId t) { onTick(t); }, observed);
+    m_.attach(*this, interest());
 }
 
-void DataCounter::onTick(TimerId t) {
+DataCounter::~DataCounter() {
+    m_.detach(*this);
+}
+
+Interest DataCounter::interest() {
+    Interest what = SpinWatch::interest();
+    what.ticks.set(indexOf(TimerId::Hitiv3));
+    return what;
+}
+
+void DataCounter::beforeTick(VirtualMs, TimerId t) {
     if (t == TimerId::Hitiv3) {
         // Seen before the payout's step runs: the spin closes once it has.
         paid_ = true;

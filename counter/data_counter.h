@@ -11,10 +11,9 @@
 #include "counter/hit_history.h"
 #include "counter/spin_watch.h"
 #include "counter/tally.h"
+#include "flow/machine.h"
 
 namespace sorayu {
-
-class Machine;
 
 // What the counter shows, as numbers. The spin in progress counts as the face
 // counts it: in the spins and in its mode's spins, and its hit once paid.
@@ -34,12 +33,13 @@ struct CounterFigures {
     friend bool operator==(const CounterFigures&, const CounterFigures&) = default;
 };
 
-class DataCounter {
+class DataCounter final : PlayWatcher {
   public:
     using WallClock = std::function<std::int64_t()>;  // ms since the epoch
 
-    // Takes the machine's tick observer for itself. `wallClock` stamps each hit.
+    // Watches `m` from now on. `wallClock` stamps each hit.
     DataCounter(Machine& m, WallClock wallClock);
+    ~DataCounter();
     DataCounter(const DataCounter&) = delete;
     DataCounter& operator=(const DataCounter&) = delete;
 
@@ -48,14 +48,16 @@ class DataCounter {
     bool settle();
 
     CounterFigures figures() const;
+    // The ticks it reads: the spin watch's and the payout's end.
+    static Interest interest();
     const SlumpSeries& slump() const { return tally_.slump; }
     const HitHistory& history() const { return history_; }
     const Tally& tally() const { return tally_; }
 
   private:
-    void onTick(TimerId t);
+    void beforeTick(VirtualMs at, TimerId t) override;
 
-    const Machine& m_;
+    Machine& m_;
     WallClock wallClock_;
     Tally tally_;
     HitHistory history_;

@@ -8,7 +8,7 @@ namespace sorayu {
 
 namespace {
 using T = TimerId;
-bool had(const std::bitset<kTimerCount>& s, TimerId t) {
+bool had(const TimerSet& s, TimerId t) {
     return s.test(indexOf(t));
 }
 }  // namespace
@@ -16,12 +16,9 @@ bool had(const std::bitset<kTimerCount>& s, TimerId t) {
 SpinWatch::SpinWatch(const Machine& m, Tally& tally, bool keepSlump, HitSink onHit)
     : m_(m), tally_(tally), keepSlump_(keepSlump), onHit_(std::move(onHit)) {}
 
-Machine::TimerSet SpinWatch::watched() {
-    Machine::TimerSet s;
-    for (TimerId t : {T::Timer8, T::Timer7, T::Hit, T::Out, T::Hit1, T::Hit2, T::Hit3, T::Hit4,
-                      T::Out1, T::Out2, T::Sun1, T::Gungo, T::Pre1})
-        s.set(indexOf(t));
-    return s;
+TimerSet SpinWatch::watched() {
+    return timerSet({T::Timer8, T::Timer7, T::Hit, T::Out, T::Hit1, T::Hit2, T::Hit3, T::Hit4,
+                     T::Out1, T::Out2, T::Sun1, T::Gungo, T::Pre1});
 }
 
 void SpinWatch::onTick(TimerId t) {

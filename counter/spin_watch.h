@@ -2,7 +2,6 @@
 // Follows play from outside the steps: which timers ticked during a spin and what
 // the scoreboard counted, and turns each finished spin into counts of the tally.
 
-#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,7 +12,7 @@
 
 namespace sorayu {
 
-class SpinWatch {
+class SpinWatch final : public PlayWatcher {
   public:
     using HitSink = std::function<void(const HitRecord&)>;
 
@@ -22,10 +21,13 @@ class SpinWatch {
     SpinWatch(const Machine& m, Tally& tally, bool keepSlump, HitSink onHit = {});
 
     // The timers whose ticks tell a spin's story.
-    static Machine::TimerSet watched();
+    static TimerSet watched();
+    // What the machine is to tell it when attached on its own: those ticks only.
+    static Interest interest() { return Interest{watched(), {}, {}}; }
 
     // Every watched tick, before its step runs.
     void onTick(TimerId t);
+    void beforeTick(VirtualMs, TimerId t) override { onTick(t); }
     // Closes the spin in progress (the one before the next Timer8 tick) and settles
     // the droughts. Once a hit is paid its spin's story is told: the window closes
     // it then, and the next Timer8 tick only opens the next one.
@@ -50,7 +52,7 @@ class SpinWatch {
 
     bool open_ = false;
     Mode mode_ = kNormal;
-    std::bitset<kTimerCount> ticked_;
+    TimerSet ticked_;
     std::int64_t kakuhenHitsAtStart_ = 0, reLotteriesAtStart_ = 0, rainsAtStart_ = 0;
 
     std::uint64_t sinceHit_ = 0;  // spins since the last hit, this one included

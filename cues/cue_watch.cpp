@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/face_design.h"
-#include "flow/intervals.h"
 
 namespace sorayu {
 
@@ -11,38 +10,55 @@ namespace {
 
 using T = TimerId;
 
-template <std::size_t N>
-constexpr std::size_t slot(const std::array<TimerId, N>& timers, TimerId t) {
-    return static_cast<std::size_t>(std::find(timers.begin(), timers.end(), t) - timers.begin());
-}
+// The timers whose switching on or off is heard. A slow step of the center reel is
+// the only step of it that switches on the pulse (Timer22), which is off by then:
+// the pulse lasts 40 ms and the slow steps come 500 ms apart.
+constexpr TimerSet kSwitched = timerSet({
+    T::Timer1,
+    T::Timer2,
+    T::Timer3,
+    T::Timer7,
+    T::Sun1,
+    T::Gungo,
+    T::Pre2,
+    T::Hitiv1,
+    T::Resel1,
+    T::Tkaku,
+    T::Timer22,
+});
+// Steps heard whether or not they switch anything.
+constexpr TimerSet kHeardSteps = timerSet({T::Hitiv2});
 
 }  // namespace
 
-CueWatch::CueWatch(Machine& m, Sink sink) : m_(m), sink_(std::move(sink)), was_(onBefore()) {
-    m_.setStepObserver([this](VirtualMs at, TimerId t) { afterStep(at, t); });
+Interest CueWatch::interest() {
+    return Interest{{}, kHeardSteps, kSwitched};
+}
+
+CueWatch::CueWatch(Machine& m, Sink sink)
+    : m_(m), sink_(std::move(sink)), was_(m.timersOn() & kSwitched) {
+    m_.attach(*this, interest());
 }
 
 CueWatch::~CueWatch() {
-    m_.setStepObserver(nullptr);
+    m_.detach(*this);
 }
 
-std::array<bool, CueWatch::kSwitched.size()> CueWatch::onBefore() const {
-    std::array<bool, kSwitched.size()> on{};
-    for (std::size_t i = 0; i < kSwitched.size(); ++i)
-        on[i] = m_.isOn(kSwitched[i]);
-    return on;
+void CueWatch::resync() {
+    was_ = m_.timersOn() & kSwitched;
 }
 
-void CueWatch::afterStep(VirtualMs at, TimerId t) {
-    const auto now = onBefore();
-    auto switchedOn = [&](TimerId timer) {
-        const std::size_t i = slot(kSwitched, timer);
-        return !was_[i] && now[i];
-    };
-    auto switchedOff = [&](TimerId timer) {
-        const std::size_t i = slot(kSwitched, timer);
-        return was_[i] && !now[i];
-    };
+void CueWatch::afterStep(VirtualMs at, TimerId t, const TimerSet& switched) {
+    if ((switched & kSwitched).none()) {
+        // A payout flash that switched nothing heard.
+        if (t == T::Hitiv2) sink_({at, Cue::Payout});
+        return;
+    }
+    const TimerSet now = m_.timersOn() & kSwitched;
+    const TimerSet on = now & ~was_;
+    const TimerSet off = was_ & ~now;
+    auto switchedOn = [&](TimerId timer) { return on.test(indexOf(timer)); };
+    auto switchedOff = [&](TimerId timer) { return off.test(indexOf(timer)); };
     auto give = [&](Cue c) { sink_({at, c}); };
 
     if (std::ranges::any_of(timers::kReels, switchedOn)) give(Cue::SpinStart);
@@ -50,7 +66,7 @@ void CueWatch::afterStep(VirtualMs at, TimerId t) {
     if (switchedOff(T::Timer3)) give(Cue::ReelStopRight);
     if (switchedOff(T::Timer2)) give(Cue::ReelStopCenter);
     if (switchedOn(T::Timer7)) give(Cue::Reach);
-    if (t == T::Timer2 && m_.interval(T::Timer2) == kSlowStepMs) give(Cue::ReachPulse);
+    if (t == T::Timer2 && switchedOn(T::Timer22)) give(Cue::ReachPulse);
     if (switchedOn(T::Sun1)) {
         // A premium rain puts its pictures in place before the notice starts.
         give(m_.board.samePicture(el::Sun(0), el::ame(0)) ? Cue::Rain : Cue::Weather);

@@ -3,7 +3,6 @@
 // Play is told nothing and changes nothing, so the same play sounds the same in the
 // window, the simulator and the tests.
 
-#include <array>
 #include <functional>
 
 #include "cues/cue.h"
@@ -11,33 +10,30 @@
 
 namespace sorayu {
 
-class CueWatch {
+class CueWatch final : PlayWatcher {
   public:
     using Sink = std::function<void(const TimedCue&)>;
 
-    // Watches `m` from now on through its step observer, giving each cue to `sink`.
+    // Watches `m` from now on, giving each cue to `sink`.
     CueWatch(Machine& m, Sink sink);
     ~CueWatch();
     CueWatch(const CueWatch&) = delete;
     CueWatch& operator=(const CueWatch&) = delete;
 
-    // After step `t` ran at `at`: the cues it caused, in the order of Cue.
-    void afterStep(VirtualMs at, TimerId t);
+    // What a cue can come from: a timer switched on or off, or a flash of the payout.
+    // No other step is seen.
+    static Interest interest();
     // Takes the machine as it stands as the state the next step changes: after the
     // machine was put back to an earlier moment.
-    void resync() { was_ = onBefore(); }
+    void resync();
 
   private:
-    // The timers whose switching on or off is heard.
-    static constexpr std::array kSwitched{
-        TimerId::Timer1, TimerId::Timer2, TimerId::Timer3, TimerId::Timer7, TimerId::Sun1,
-        TimerId::Gungo,  TimerId::Pre2,   TimerId::Hitiv1, TimerId::Resel1, TimerId::Tkaku,
-    };
-    std::array<bool, kSwitched.size()> onBefore() const;
+    // After step `t` ran at `at`: the cues it caused, in the order of Cue.
+    void afterStep(VirtualMs at, TimerId t, const TimerSet& switched) override;
 
     Machine& m_;
     Sink sink_;
-    std::array<bool, kSwitched.size()> was_{};
+    TimerSet was_;  // which of the switched timers were on after the last step seen
 };
 
 }  // namespace sorayu

@@ -8,11 +8,10 @@ namespace sorayu {
 
 namespace {
 
-constexpr int kTitleCount = 7;
+constexpr int kTitleCount = groupInfo(Group::Tai).count;
 
 void paintTitles(BoardView& board, Rgb colour) {
-    for (int i = 0; i < kTitleCount; ++i)
-        board.setForeColor(el::Tai(i), colour);
+    board.setForeColors(Group::Tai, colour);
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "flow/machine.h"
 
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+#include <utility>
+
 #include "flow/steps.h"
 
 namespace sorayu {
@@ -43,13 +48,104 @@ void Machine::advanceTo(VirtualMs until) {
     run(until, std::nullopt, 0);
 }
 
+void Machine::attach(PlayWatcher& w, const Interest& what) {
+    Slot* free = nullptr;
+    for (Slot& s : watchers_) {
+        if (s.watcher == &w) {
+            s.what = what;
+            rebuildMasks();
+            return;
+        }
+        if (s.watcher == nullptr && free == nullptr) free = &s;
+    }
+    if (free == nullptr) throw std::length_error("Machine: more watchers than kMaxWatchers");
+    *free = Slot{&w, what};
+    rebuildMasks();
+}
+
+void Machine::detach(PlayWatcher& w) {
+    for (Slot& s : watchers_) {
+        if (s.watcher == &w) s = Slot{};
+    }
+    rebuildMasks();
+}
+
+std::vector<Machine::Attached> Machine::attached() const {
+    std::vector<Attached> out;
+    for (const Slot& s : watchers_) {
+        if (s.watcher != nullptr) out.push_back({s.watcher, s.what});
+    }
+    return out;
+}
+
+void Machine::setTickObserver(TickObserver o, TimerSet which) {
+    tickFunction_.f = std::move(o);
+    if (tickFunction_.f) {
+        attach(tickFunction_, Interest{which, {}, {}});
+    } else {
+        detach(tickFunction_);
+    }
+}
+
+void Machine::rebuildMasks() {
+    tickWatchers_.fill(0);
+    stepWatchers_.fill(0);
+    switchesWatched_.reset();
+    for (std::size_t k = 0; k < watchers_.size(); ++k) {
+        const Slot& s = watchers_[k];
+        if (s.watcher == nullptr) continue;
+        const auto bit = static_cast<WatcherMask>(1U << k);
+        for (std::size_t i = 0; i < kTimerCount; ++i) {
+            if (s.what.ticks.test(i)) tickWatchers_[i] |= bit;
+            if (s.what.steps.test(i)) stepWatchers_[i] |= bit;
+        }
+        switchesWatched_ |= s.what.switches;
+    }
+    reelsWatched_ = false;
+    for (const TimerId r : timers::kReels)
+        reelsWatched_ =
+            reelsWatched_ || tickWatchers_[indexOf(r)] != 0 || stepWatchers_[indexOf(r)] != 0;
+}
+
+Machine::WatcherMask Machine::switchWatchers() const {
+    WatcherMask mask = 0;
+    for (std::size_t k = 0; k < watchers_.size(); ++k) {
+        const Slot& s = watchers_[k];
+        if (s.watcher != nullptr && (timers_.switched() & s.what.switches).any())
+            mask |= static_cast<WatcherMask>(1U << k);
+    }
+    return mask;
+}
+
+void Machine::tellTick(WatcherMask mask, VirtualMs at, TimerId t) {
+    for (; mask != 0; mask &= static_cast<WatcherMask>(mask - 1)) {
+        ++watcherCalls_;
+        watchers_[static_cast<std::size_t>(std::countr_zero(mask))].watcher->beforeTick(at, t);
+    }
+}
+
+void Machine::tellStep(WatcherMask mask, VirtualMs at, TimerId t) {
+    for (; mask != 0; mask &= static_cast<WatcherMask>(mask - 1)) {
+        ++watcherCalls_;
+        watchers_[static_cast<std::size_t>(std::countr_zero(mask))].watcher->afterStep(
+            at, t, timers_.switched());
+    }
+}
+
+// Inlined into the two loops that run ticks: it is most of what a tick costs.
+[[gnu::always_inline]] inline void Machine::step(std::size_t i, TimerId t) {
+    ++stepsRun_;
+    stepOf(t)(*this);
+    ran(i, t);
+}
+
 void Machine::advanceRunningEveryStep(VirtualMs until) {
     timers_.advanceTo(until, [this](TimerId t) {
+        const std::size_t i = indexOf(t);
         idlePoll_.reset();
-        ++tickCounts_[indexOf(t)];
-        observe(t, timers_.now());
-        stepOf(t)(*this);
-        ran(t, timers_.now());
+        ++tickCounts_[i];
+        observe(i, t, timers_.now());
+        step(i, t);
     });
 }
 
@@ -63,10 +159,67 @@ bool Machine::run(VirtualMs until, std::optional<TimerId> stopTimer, std::uint64
             timers_.stopAt(*next);
             return true;
         }
+        if (contains(timers::kReels, *next) && runReelsAhead(until, stopTimer)) continue;
         tick(*next, until, stopTimer);
     }
     timers_.advanceTo(until, [](TimerId) {});  // nothing is due: only moves the clock
     return false;
+}
+
+// While the reels spin, most ticks are their steps, each showing its reel's next
+// symbol. Such a step changes only its own reel and reads nothing another step
+// changes, so the reels' ticks before any other timer's next tick may run in any
+// order among themselves: each reel's are taken in one go, without the timers between.
+// Play is the same; only a watcher of the reels' ticks or steps would see the order,
+// and with one the reels are not run ahead.
+bool Machine::runReelsAhead(VirtualMs until, std::optional<TimerId> stopTimer) {
+    if (reelsWatched_) return false;
+    TimerSet ahead;
+    for (const TimerId r : timers::kReels) {
+        if (isOn(r) && r != stopTimer && stepsOnlyItsReel(*this, r)) ahead.set(indexOf(r));
+    }
+    if (ahead.none()) return false;
+    // Ticks of the reels due at another timer's tick are left to run in their order.
+    VirtualMs last = until;
+    if (const auto other = timers_.nextDueOutside(ahead)) last = std::min(last, *other - 1);
+    struct Run {
+        TimerId reel;
+        std::uint64_t ticks;
+        VirtualMs lastTick;
+    };
+    std::array<Run, timers::kReels.size()> runs{};
+    std::size_t count = 0;
+    std::uint64_t total = 0;
+    // In queue order, so that among equal last ticks the reel first in line files first.
+    const std::size_t wanted = ahead.count();
+    for (std::size_t q = 0; q < timers_.queuedCount() && count < wanted; ++q) {
+        const TimerId r = timers_.queued(q);
+        if (!ahead.test(indexOf(r))) continue;
+        const VirtualMs due = timers_.dueOf(r);
+        const std::int32_t every = timers_.interval(r);
+        const std::uint64_t n =
+            due > last ? 0 : static_cast<std::uint64_t>((last - due) / every) + 1;
+        runs[count++] = Run{r, n, due + static_cast<VirtualMs>(n) * every - every};
+        total += n;
+    }
+    if (total < 2) return false;  // a single tick runs the ordinary way
+    // Filed again in the order of their last ticks, as running them would (insertion
+    // sort of three: equal last ticks keep the queue's order).
+    for (std::size_t k = 1; k < count; ++k) {
+        for (std::size_t j = k; j > 0 && runs[j].lastTick < runs[j - 1].lastTick; --j)
+            std::swap(runs[j], runs[j - 1]);
+    }
+    idlePoll_.reset();
+    for (std::size_t k = 0; k < count; ++k) {
+        const Run& run = runs[k];
+        if (run.ticks == 0) continue;
+        stepReelTimes(*this, run.reel, run.ticks);
+        tickCounts_[indexOf(run.reel)] += run.ticks;
+        timers_.passTicks(run.reel, run.ticks);
+    }
+    stepsRun_ += total;
+    reelStepsAhead_ += total;
+    return true;
 }
 
 // A poll (a timer of kind Poll) usually finds its condition false and changes nothing. Its
@@ -77,18 +230,16 @@ void Machine::tick(TimerId t, VirtualMs until, std::optional<TimerId> stopTimer)
     timers_.begin(t);
     idlePoll_.reset();  // any step may change what a poll reads
     ++tickCounts_[i];
-    observe(t, timers_.now());
+    observe(i, t, timers_.now());
     if (kindOf(t) != TimerKind::Poll || t == stopTimer) {
-        stepOf(t)(*this);
-        ran(t, timers_.now());
+        step(i, t);
         return;
     }
     const std::uint64_t boardBefore = board.changeCount();
     const std::uint64_t timersBefore = timers_.changeCount();
     const std::uint64_t drawsBefore = drawCount_;
     const PlayState playBefore = play;
-    stepOf(t)(*this);
-    ran(t, timers_.now());
+    step(i, t);
     if (board.changeCount() != boardBefore || timers_.changeCount() != timersBefore ||
         drawCount_ != drawsBefore || !(play == playBefore)) {
         return;
@@ -97,9 +248,10 @@ void Machine::tick(TimerId t, VirtualMs until, std::optional<TimerId> stopTimer)
     const VirtualMs first = timers_.now() + timers_.interval(t);
     const std::uint64_t skipped = timers_.skipRepeats(t, until);
     tickCounts_[i] += skipped;
-    if (tickObserver_ && observed_.test(i)) {
+    pollsSkipped_ += skipped;
+    if (const WatcherMask mask = tickWatchers_[i]) {
         for (VirtualMs at = first; at <= timers_.now(); at += timers_.interval(t))
-            tickObserver_(at, t);
+            tellTick(mask, at, t);
     }
 }
 

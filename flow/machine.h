@@ -3,13 +3,15 @@
 // Steps of play are free functions that take the machine (see flow/steps.h).
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "board/board_view.h"
 #include "flow/draw.h"
+#include "flow/play_watcher.h"
 #include "flow/scheduler.h"
 #include "flow/scoreboard.h"
 #include "flow/timer_groups.h"
@@ -34,7 +36,7 @@ struct PlayState {
 class Machine {
   public:
     using TickObserver = std::function<void(VirtualMs, TimerId)>;
-    using TimerSet = std::bitset<kTimerCount>;
+    using TimerSet = sorayu::TimerSet;
 
     explicit Machine(std::unique_ptr<DrawSource> source);
     Machine(const Machine&) = delete;
@@ -63,6 +65,7 @@ class Machine {
     void off(TimerId t) { timers_.disable(t); }
     void setInterval(TimerId t, std::int32_t ms) { timers_.setInterval(t, ms); }
     bool isOn(TimerId t) const { return timers_.isEnabled(t); }
+    const TimerSet& timersOn() const { return timers_.enabled(); }
     bool anyOn(TimerGroup group) const {
         for (const TimerId t : group) {
             if (isOn(t)) return true;
@@ -73,20 +76,32 @@ class Machine {
     bool kakuhen() const { return isOn(TimerId::Tkaku); }
 
     std::uint64_t ticks(TimerId t) const { return tickCounts_[indexOf(t)]; }
-    // Called before each tick's step runs, for the timers in `which`.
-    void setTickObserver(TickObserver o, TimerSet which = TimerSet{}.set()) {
-        tickObserver_ = std::move(o);
-        observed_ = which;
-    }
-    // Called after each tick's step has run, for every timer: what a step changed is
-    // seen at the step's own time. A skipped idle poll changed nothing and is not seen.
-    void setStepObserver(TickObserver o) { stepObserver_ = std::move(o); }
+
+    // Watchers of play: each is told only of the ticks and steps in its interest.
+    // Attaching one already attached replaces its interest. At most kMaxWatchers.
+    static constexpr std::size_t kMaxWatchers = 6;
+    void attach(PlayWatcher& w, const Interest& what);
+    void detach(PlayWatcher& w);
+    // A function told of each tick of the timers in `which`, before its step runs (the
+    // machine keeps it as one watcher; an empty function takes it away).
+    void setTickObserver(TickObserver o, TimerSet which = TimerSet{}.set());
+
     // How many times a step drew.
     std::uint64_t drawCount() const { return drawCount_; }
-    // The observers as set, so a watcher can stand in front of one and pass it on.
-    const TickObserver& tickObserver() const { return tickObserver_; }
-    TimerSet observedTimers() const { return observed_; }
-    const TickObserver& stepObserver() const { return stepObserver_; }
+    // What the machine did: steps run, idle polls counted without running their
+    // step, and calls to watchers. Watching play changes the first two in nothing.
+    std::uint64_t stepsRun() const { return stepsRun_; }
+    std::uint64_t pollsSkipped() const { return pollsSkipped_; }
+    // Reel steps run ahead of the timers, in runs of them (see runReelsAhead).
+    std::uint64_t reelStepsAhead() const { return reelStepsAhead_; }
+    std::uint64_t watcherCalls() const { return watcherCalls_; }
+    // The watchers attached now, with their interests: for one that stands in front
+    // of them (detaches them, attaches itself and passes on what they asked for).
+    struct Attached {
+        PlayWatcher* watcher;
+        Interest what;
+    };
+    std::vector<Attached> attached() const;
 
     // Everything play is made of at one moment: the face, the timers, the counts and
     // the whole numbers (not the draw source, nor the observers). Restoring one puts
@@ -101,22 +116,57 @@ class Machine {
     PlayState play;
 
   private:
+    using WatcherMask = std::uint8_t;  // a bit per watcher slot
+    static_assert(kMaxWatchers <= 8);
+
+    struct FunctionWatcher final : PlayWatcher {
+        TickObserver f;
+        void beforeTick(VirtualMs at, TimerId t) override { f(at, t); }
+    };
+    struct Slot {
+        PlayWatcher* watcher = nullptr;
+        Interest what;
+    };
+
     bool run(VirtualMs until, std::optional<TimerId> stopTimer, std::uint64_t stopTick);
     void tick(TimerId t, VirtualMs until, std::optional<TimerId> stopTimer);
-    void observe(TimerId t, VirtualMs at) {
-        if (tickObserver_ && observed_.test(indexOf(t))) tickObserver_(at, t);
+    bool runReelsAhead(VirtualMs until, std::optional<TimerId> stopTimer);
+    void step(std::size_t i, TimerId t);
+    void observe(std::size_t i, TimerId t, VirtualMs at) {
+        if (const WatcherMask mask = tickWatchers_[i]) tellTick(mask, at, t);
     }
-    void ran(TimerId t, VirtualMs at) {
-        if (stepObserver_) stepObserver_(at, t);
+    // After a step: those who watch it, and those who watch a timer it switched.
+    void ran(std::size_t i, TimerId t) {
+        WatcherMask mask = stepWatchers_[i];
+        if (timers_.switched().any()) {
+            if ((timers_.switched() & switchesWatched_).any()) mask |= switchWatchers();
+            if (mask != 0) tellStep(mask, timers_.now(), t);
+            timers_.clearSwitched();
+        } else if (mask != 0) {
+            tellStep(mask, timers_.now(), t);
+        }
     }
+    void tellTick(WatcherMask mask, VirtualMs at, TimerId t);
+    void tellStep(WatcherMask mask, VirtualMs at, TimerId t);
+    WatcherMask switchWatchers() const;
+    void rebuildMasks();
 
     Scheduler timers_;
     std::optional<TimerId> idlePoll_;  // a poll whose last tick changed nothing
     std::uint64_t drawCount_ = 0;      // counted by the source `draw` wraps
+    std::uint64_t stepsRun_ = 0;
+    std::uint64_t pollsSkipped_ = 0;
+    std::uint64_t reelStepsAhead_ = 0;
+    std::uint64_t watcherCalls_ = 0;
     std::array<std::uint64_t, kTimerCount> tickCounts_{};
-    TickObserver tickObserver_;
-    TimerSet observed_;
-    TickObserver stepObserver_;
+
+    std::array<Slot, kMaxWatchers> watchers_{};
+    // Per timer, the watchers of its ticks and of its steps; read on every tick.
+    std::array<WatcherMask, kTimerCount> tickWatchers_{};
+    std::array<WatcherMask, kTimerCount> stepWatchers_{};
+    TimerSet switchesWatched_;   // every watcher's switches together
+    bool reelsWatched_ = false;  // some watcher is told of a reel's ticks or steps
+    FunctionWatcher tickFunction_;
 };
 
 struct Machine::Snapshot {

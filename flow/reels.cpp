@@ -38,6 +38,41 @@ void showSymbol(Machine& m, int reel, int symbol) {
     m.board.takePicture(el::Waku(reel), el::Youso(symbol));
 }
 
+bool stepsOnlyItsReel(const Machine& m, TimerId t) {
+    // A slow center step also pulses: it moves the reel and switches Timer22 on.
+    return t != TimerId::Timer2 || m.interval(TimerId::Timer2) != kSlowStepMs;
+}
+
+void stepReelTimes(Machine& m, TimerId t, std::uint64_t n) {
+    const auto reel = static_cast<std::size_t>(indexOf(t) - indexOf(TimerId::Timer1));
+    constexpr auto kCycle = static_cast<std::uint64_t>(kSymbolCount);
+    const auto next = [](int symbol) { return symbol + 1 == kSymbolCount ? 0 : symbol + 1; };
+    const auto differ = [&m](int a, int b) {
+        return m.board.samePicture(el::Youso(a), el::Youso(b)) ? 0U : 1U;
+    };
+    const ElementId w = el::Waku(static_cast<int>(reel));
+    // Each step shows the next symbol round the reel, from Spin mod 14 on. The first
+    // changes the reel if it showed another picture; every later one if its symbol's
+    // picture differs from the one before.
+    int symbol = m.play.Spin[reel] % kSymbolCount;
+    std::uint64_t changes = m.board.samePicture(w, el::Youso(symbol)) ? 0 : 1;
+    const std::uint64_t pairs = n - 1;
+    if (pairs >= kCycle) {
+        std::uint64_t aroundOnce = 0;
+        for (int i = 0; i < kSymbolCount; ++i)
+            aroundOnce += differ(i, next(i));
+        changes += pairs / kCycle * aroundOnce;
+    }
+    for (std::uint64_t j = 0; j < pairs % kCycle; ++j) {
+        changes += differ(symbol, next(symbol));
+        symbol = next(symbol);
+    }
+    // Whole turns end where they began: `symbol` is the last step's.
+    m.board.endPictureRun(w, el::Youso(symbol), changes);
+    m.play.Ind[reel] = symbol;
+    m.play.Spin[reel] = symbol + 1;
+}
+
 bool reelShows(const Machine& m, int reel, int symbol) {
     return m.board.samePicture(el::Waku(reel), el::Youso(symbol));
 }

@@ -16,34 +16,37 @@ void Scheduler::remove(std::uint8_t index) {
     for (; at + 1 < queued_; ++at)
         queue_[at] = queue_[at + 1];
     --queued_;
-    slots_[index].on = false;
+    on_.reset(index);
 }
 
 void Scheduler::enable(TimerId t) {
-    if (slot(t).on) return;
+    if (isEnabled(t)) return;
     ++changes_;
+    switched_.set(indexOf(t));
     arm(static_cast<std::uint8_t>(indexOf(t)));
 }
 
 void Scheduler::disable(TimerId t) {
-    if (!slot(t).on) return;
+    if (!isEnabled(t)) return;
     ++changes_;
+    switched_.set(indexOf(t));
     remove(static_cast<std::uint8_t>(indexOf(t)));
 }
 
 void Scheduler::setInterval(TimerId t, std::int32_t ms) {
     Slot& s = slot(t);
     const std::int32_t clamped = ms < 1 ? 1 : ms;
-    if (!s.on && s.intervalMs == clamped) return;
+    const bool on = isEnabled(t);
+    if (!on && s.intervalMs == clamped) return;
     s.intervalMs = clamped;
     ++changes_;
-    if (s.on) arm(static_cast<std::uint8_t>(indexOf(t)));
+    if (on) arm(static_cast<std::uint8_t>(indexOf(t)));
 }
 
 std::uint64_t Scheduler::skipRepeats(TimerId t, VirtualMs until) {
     const auto index = static_cast<std::uint8_t>(indexOf(t));
     Slot& self = slots_[index];
-    if (!self.on) return 0;
+    if (!on_.test(index)) return 0;
     // Every other timer was armed before this one's last tick, so at an equal due
     // time it goes first: the repeats end strictly before the earliest other tick.
     VirtualMs last = until;

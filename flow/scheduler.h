@@ -24,7 +24,9 @@ class Scheduler {
 
     void enable(TimerId t);
     void disable(TimerId t);
-    bool isEnabled(TimerId t) const { return slot(t).on; }
+    bool isEnabled(TimerId t) const { return on_.test(indexOf(t)); }
+    // Every timer that is on.
+    const TimerSet& enabled() const { return on_; }
     void setInterval(TimerId t, std::int32_t ms);
     std::int32_t interval(TimerId t) const { return slot(t).intervalMs; }
 
@@ -36,6 +38,9 @@ class Scheduler {
     // Counts every call that switched a timer or changed an interval: if it stays
     // the same across a tick, that tick left the network as it found it.
     std::uint64_t changeCount() const { return changes_; }
+    // The timers switched on or off since the last clearSwitched().
+    const TimerSet& switched() const { return switched_; }
+    void clearSwitched() { switched_.reset(); }
 
     // Runs every tick due at or before `until`, in order of due time and then arming
     // order, calling run(TimerId) for each; afterwards now() == max(now(), until).
@@ -67,12 +72,31 @@ class Scheduler {
     // Only for a periodic timer whose tick was just seen to change nothing: the same
     // state gives the same (empty) tick, so skipping them cannot change play.
     std::uint64_t skipRepeats(TimerId t, VirtualMs until);
+    // The enabled timers in the order their next ticks run.
+    std::size_t queuedCount() const { return queued_; }
+    TimerId queued(std::size_t position) const { return static_cast<TimerId>(queue_[position]); }
+    // When the next tick of `t` falls due (it is on).
+    VirtualMs dueOf(TimerId t) const { return slot(t).due; }
+    // The earliest tick of any enabled timer outside `s`.
+    std::optional<VirtualMs> nextDueOutside(const TimerSet& s) const {
+        for (std::uint8_t i = 0; i < queued_; ++i) {
+            if (!s.test(queue_[i])) return slots_[queue_[i]].due;
+        }
+        return std::nullopt;
+    }
+    // Passes `n` (at least 1) ticks of `t` whose steps the caller ran itself: the clock
+    // moves to the last of them and the timer is filed again from there, as its own
+    // last tick would have filed it. Calls must come in the order of those last ticks.
+    void passTicks(TimerId t, std::uint64_t n) {
+        const auto index = static_cast<std::uint8_t>(indexOf(t));
+        now_ = slots_[index].due + static_cast<VirtualMs>(n - 1) * slots_[index].intervalMs;
+        arm(index);
+    }
 
   private:
     struct Slot {
         VirtualMs due = 0;
         std::int32_t intervalMs = 1;
-        bool on = false;
     };
 
     const Slot& slot(TimerId t) const { return slots_[indexOf(t)]; }
@@ -80,23 +104,27 @@ class Scheduler {
     // Sets the timer's next due time and files it behind every enabled timer due at
     // or before then: the one armed last goes last among equals (rule 6).
     void arm(std::uint8_t index) {
-        Slot& s = slots_[index];
-        s.due = now_ + s.intervalMs;
+        // The due time and the queue's length are kept in locals: the byte stores into
+        // the queue below could alias them, and would have them read again each step.
+        const VirtualMs due = now_ + slots_[index].intervalMs;
+        slots_[index].due = due;
         // Take it out if it is queued (usually first, after its own tick), then walk
         // back to the place behind every timer due at or before its new time.
         std::size_t at = 0;
-        if (s.on) {
+        std::size_t queued = queued_;
+        if (on_.test(index)) {
             while (queue_[at] != index)
                 ++at;
         } else {
-            at = queued_++;
-            s.on = true;
+            at = queued++;
+            queued_ = static_cast<std::uint8_t>(queued);
+            on_.set(index);
         }
-        while (at + 1 < queued_ && slots_[queue_[at + 1]].due <= s.due) {
+        while (at + 1 < queued && slots_[queue_[at + 1]].due <= due) {
             queue_[at] = queue_[at + 1];
             ++at;
         }
-        while (at > 0 && slots_[queue_[at - 1]].due > s.due) {
+        while (at > 0 && slots_[queue_[at - 1]].due > due) {
             queue_[at] = queue_[at - 1];
             --at;
         }
@@ -111,6 +139,8 @@ class Scheduler {
     std::uint8_t queued_ = 0;
     VirtualMs now_ = 0;
     std::uint64_t changes_ = 0;
+    TimerSet on_;
+    TimerSet switched_;
 };
 
 }  // namespace sorayu

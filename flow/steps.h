@@ -10,14 +10,22 @@ namespace sorayu {
 
 using Step = void (*)(Machine&);
 
-// The step a timer runs at each tick.
-Step stepOf(TimerId t);
-
 // One step per row of flow/timers.def, named after its timer.
 namespace step {
 #define SORAYU_TIMER(name, ms, kind) void name(Machine& m);
 #include "flow/timers.def"
 }  // namespace step
+
+// Built from the same rows as TimerId, so entry i is the step of timer i.
+inline constexpr std::array<Step, kTimerCount> kSteps{
+#define SORAYU_TIMER(name, ms, kind) &step::name,
+#include "flow/timers.def"
+};
+
+// The step a timer runs at each tick.
+constexpr Step stepOf(TimerId t) {
+    return kSteps[indexOf(t)];
+}
 
 // Whether a hit on `symbol` puts the machine in kakuhen mode.
 constexpr bool isKakuhenSymbol(int symbol) {
@@ -34,6 +42,12 @@ inline void passOn(Machine& m, TimerId self, TimerId next) {
     m.off(self);
 }
 void showSymbol(Machine& m, int reel, int symbol);
+// Whether the next steps of reel timer `t` each show its reel's next symbol and record
+// it, and nothing more: no timer switched, no draw, nothing another step writes read.
+bool stepsOnlyItsReel(const Machine& m, TimerId t);
+// What `n` (at least 1) such steps of reel timer `t` leave, the face's change marks and
+// counts included, computed in one go.
+void stepReelTimes(Machine& m, TimerId t, std::uint64_t n);
 bool reelShows(const Machine& m, int reel, int symbol);
 // Where a super reach stops first: one symbol off the left, |Ind(0) + Ind(4)| mod 14.
 int offsetStopSymbol(const PlayState& play);

@@ -3,7 +3,9 @@
 // Every list here comes from the one table in flow/timers.def.
 
 #include <array>
+#include <bitset>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 namespace sorayu {
@@ -46,6 +48,16 @@ constexpr TimerKind kindOf(TimerId t) {
 }
 
 static_assert(kTimerCount == 50);
+
+// A set of timers, one bit each.
+using TimerSet = std::bitset<kTimerCount>;
+constexpr TimerSet timerSet(std::initializer_list<TimerId> timers) {
+    unsigned long long bits = 0;
+    for (const TimerId t : timers)
+        bits |= 1ULL << indexOf(t);
+    return TimerSet(bits);
+}
+static_assert(kTimerCount <= 64, "a set of timers is built from one 64-bit word");
 static_assert(indexOf(TimerId::Selepic) + 1 == kTimerCount);
 
 }  // namespace sorayu

@@ -44,18 +44,13 @@ Tally runOne(const RunConfig& config) {
     SpinWatch::HitSink onHit;
     if (hits) onHit = [&hits](const HitRecord& h) { hits->add(h); };
     SpinWatch watch(m, tally, config.keepSlump, std::move(onHit));
+    m.attach(watch, SpinWatch::interest());
     const CueWatch cues(m, [&tally](const TimedCue& c) { ++tally.cues[indexOf(c.cue)]; });
     std::optional<TraceWriter> trace;
     if (config.trace != nullptr) {
         trace.emplace(config.trace);
-        m.setTickObserver([&](VirtualMs at, TimerId t) {
-            trace->tick(at, timerName(t));
-            if (SpinWatch::watched().test(indexOf(t))) watch.onTick(t);
-        });
+        m.setTickObserver([&](VirtualMs at, TimerId t) { trace->tick(at, timerName(t)); });
         m.draw.setObserver([&](int n, int value) { trace->draw(m.now(), n, value); });
-    } else {
-        m.setTickObserver([&watch](VirtualMs, TimerId t) { watch.onTick(t); },
-                          SpinWatch::watched());
     }
     m.pressStart();
     playToSpin(m, 1, config.seed);

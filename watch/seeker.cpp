@@ -8,29 +8,20 @@
 namespace sorayu {
 
 Seeker::Seeker(Machine& m, ReplaySource& draws, DrawSink drawSink)
-    : m_(m),
-      draws_(draws),
-      drawSink_(std::move(drawSink)),
-      inner_(m.tickObserver()),
-      innerTimers_(m.observedTimers()) {
-    if (inner_) {
-        m_.setTickObserver(
-            [this](VirtualMs at, TimerId t) {
-                if (!holding_) {
-                    inner_(at, t);
-                } else if (t == TimerId::Timer8) {
-                    passHeld();
-                    inner_(at, t);
-                } else {
-                    held_.push_back({at, t, 0, 0});
-                }
-            },
-            innerTimers_);
+    : m_(m), draws_(draws), drawSink_(std::move(drawSink)), inner_(m.attached()) {
+    // One watcher in front of them all, asking for what they asked for together.
+    Interest all;
+    for (const Machine::Attached& a : inner_) {
+        m_.detach(*a.watcher);
+        all.ticks |= a.what.ticks;
+        all.steps |= a.what.steps;
+        all.switches |= a.what.switches;
     }
+    if (!inner_.empty()) m_.attach(*this, all);
     if (drawSink_) {
         m_.draw.setObserver([this](int n, int value) {
             if (holding_) {
-                held_.push_back({m_.now(), TimerId::Timer8, n, value});
+                held_.push_back({m_.now(), TimerId::Timer8, n, value, 0});
             } else {
                 drawSink_(m_.now(), n, value);
             }
@@ -40,8 +31,30 @@ Seeker::Seeker(Machine& m, ReplaySource& draws, DrawSink drawSink)
 
 Seeker::~Seeker() {
     passHeld();
-    m_.setTickObserver(inner_, innerTimers_);
+    m_.detach(*this);
+    for (const Machine::Attached& a : inner_)
+        m_.attach(*a.watcher, a.what);
     if (drawSink_) m_.draw.setObserver(nullptr);
+}
+
+void Seeker::beforeTick(VirtualMs at, TimerId t) {
+    if (holding_ && t == TimerId::Timer8) passHeld();
+    for (std::size_t k = 0; k < inner_.size(); ++k) {
+        if (!inner_[k].what.ticks.test(indexOf(t))) continue;
+        if (holding_ && t != TimerId::Timer8) {
+            held_.push_back({at, t, 0, 0, k});
+        } else {
+            inner_[k].watcher->beforeTick(at, t);
+        }
+    }
+}
+
+void Seeker::afterStep(VirtualMs at, TimerId t, const TimerSet& switched) {
+    if (unseen_) return;
+    for (const Machine::Attached& a : inner_) {
+        if (a.what.steps.test(indexOf(t)) || (switched & a.what.switches).any())
+            a.watcher->afterStep(at, t, switched);
+    }
 }
 
 void Seeker::seek(SkipTo kind) {
@@ -64,7 +77,7 @@ void Seeker::cancel() {
 
 void Seeker::pass(const Held& h) {
     if (h.n == 0) {
-        inner_(h.at, h.timer);
+        inner_[h.watcher].watcher->beforeTick(h.at, h.timer);
     } else {
         drawSink_(h.at, h.n, h.value);
     }
@@ -102,14 +115,13 @@ bool Seeker::landsHere() const {
 
 Seeker::Outcome Seeker::play(const std::function<bool()>& more) {
     if (!target_) return Outcome::Landed;
-    // What a step sounds like is not heard while skipping: the step observer (the
-    // cues) is left out of unseen play, and given back however play() returns.
+    // What a step sounds like is not heard while skipping: the watchers of steps (the
+    // cues) are left out of unseen play, and told again however play() returns.
     struct StepsUnwatched {
-        Machine& m;
-        Machine::TickObserver kept;
-        ~StepsUnwatched() { m.setStepObserver(std::move(kept)); }
-    } unwatched{m_, m_.stepObserver()};
-    m_.setStepObserver(nullptr);
+        bool& unseen;
+        ~StepsUnwatched() { unseen = false; }
+    } unwatched{unseen_};
+    unseen_ = true;
     if (!atSpinStart_) {
         // The spin in progress started before the seek: it is not put back.
         holding_ = false;

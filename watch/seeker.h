@@ -11,7 +11,7 @@
 // starts and is saved in its turn. Every spin skipped is played, so every figure
 // on the face and in the counter is what those spins gave.
 //
-// What watches play (the counter, a trace) sees each tick once, as in plain play:
+// What watches play (the counter, a trace, the cues) sees each tick once, as in plain play:
 // while a spin is played unseen, the ticks it is told of are held and passed on
 // when the spin is known not to be put back (and dropped when it is, for the
 // replay tells them again). A spin-starting Timer8 tick is passed on as it runs,
@@ -29,13 +29,13 @@
 
 namespace sorayu {
 
-class Seeker {
+class Seeker final : PlayWatcher {
   public:
     using DrawSink = std::function<void(VirtualMs at, int n, int value)>;
 
-    // Stands in front of the machine's tick observer as it is set now (set what
-    // watches first) and, when `drawSink` is given, takes the draw observer for it.
-    // `draws` must be the source the machine draws from.
+    // Stands in front of the machine's watchers as they are attached now (attach what
+    // watches first; they must outlive the seeker) and, when `drawSink` is given,
+    // takes the draw observer for it. `draws` must be the source the machine draws from.
     Seeker(Machine& m, ReplaySource& draws, DrawSink drawSink = {});
     ~Seeker();
     Seeker(const Seeker&) = delete;
@@ -54,8 +54,8 @@ class Seeker {
     enum class Outcome { Seeking, Landed };
     // Plays spin after spin, asking `more()` after each, until it lands (the
     // machine then stands at the start of the spin sought) or `more()` says no.
-    // The machine's step observer is not called meanwhile: what follows steps (the
-    // cues) must take the machine as it then stands (CueWatch::resync).
+    // Watchers of steps are not told of them meanwhile: what follows steps (the cues)
+    // must take the machine as it then stands (CueWatch::resync).
     // Throws std::runtime_error if a spin outlasts the longest the design allows.
     Outcome play(const std::function<bool()>& more);
 
@@ -76,7 +76,10 @@ class Seeker {
         TimerId timer;  // a tick, or a draw (n, value) when n != 0
         int n;
         int value;
+        std::size_t watcher;  // of a tick: which of inner_ is told
     };
+    void beforeTick(VirtualMs at, TimerId t) override;
+    void afterStep(VirtualMs at, TimerId t, const TimerSet& switched) override;
     void runToSpinEnd();
     void startSpin();
     void pass(const Held& h);
@@ -86,8 +89,8 @@ class Seeker {
     Machine& m_;
     ReplaySource& draws_;
     DrawSink drawSink_;
-    Machine::TickObserver inner_;
-    Machine::TimerSet innerTimers_;
+    std::vector<Machine::Attached> inner_;  // the watchers it stands in front of
+    bool unseen_ = false;                   // steps are not told while play() plays
     std::optional<Target> target_;
     bool atSpinStart_ = false;  // the machine stands at a saved spin start
     bool holding_ = false;

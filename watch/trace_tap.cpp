@@ -2,12 +2,8 @@
 
 namespace sorayu {
 
-TraceTap::TraceTap(Machine& m, TraceWriter& out)
-    : out_(out), inner_(m.tickObserver()), innerTimers_(m.observedTimers()) {
-    m.setTickObserver([this](VirtualMs at, TimerId t) {
-        out_.tick(at - originMs_, timerName(t));
-        if (inner_ && innerTimers_.test(indexOf(t))) inner_(at, t);
-    });
+TraceTap::TraceTap(Machine& m, TraceWriter& out) : out_(out) {
+    m.setTickObserver([this](VirtualMs at, TimerId t) { out_.tick(at - originMs_, timerName(t)); });
 }
 
 Seeker::DrawSink TraceTap::drawSink() {

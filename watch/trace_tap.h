@@ -11,9 +11,8 @@ namespace sorayu {
 
 class TraceTap {
   public:
-    // Writes every tick of `m` and passes on to the observer already set the ticks
-    // it asked for. Draws come through drawSink(), for a Seeker to hold as it holds
-    // ticks.
+    // Writes every tick of `m` (as the machine's tick observer). Draws come through
+    // drawSink(), for a Seeker to hold as it holds ticks.
     TraceTap(Machine& m, TraceWriter& out);
     TraceTap(const TraceTap&) = delete;
     TraceTap& operator=(const TraceTap&) = delete;
@@ -25,8 +24,6 @@ class TraceTap {
   private:
     TraceWriter& out_;
     VirtualMs originMs_ = 0;
-    Machine::TickObserver inner_;
-    Machine::TimerSet innerTimers_;
 };
 
 }  // namespace sorayu

@@ -90,6 +90,36 @@ TEST(BoardView, OnlyRealChangesMarkElementsForRepaint) {
     EXPECT_TRUE(b.backgroundDirty());
 }
 
+// Recolouring a whole group leaves what recolouring each of its elements would: the
+// colours, the marks and the change count, the labels already in that colour untouched.
+TEST(BoardView, AGroupRecolouredAtOnceIsEachElementRecoloured) {
+    const Rgb red{255, 0, 0}, green{0, 255, 0};
+    BoardView each, group;
+    for (BoardView* b : {&each, &group}) {
+        b->setForeColor(el::Tai(2), red);
+        b->setForeColor(el::Tai(5), red);
+        b->clearDirty();
+    }
+    const std::uint64_t before = each.changeCount();
+    ASSERT_EQ(group.changeCount(), before);
+    for (int i = 0; i < 7; ++i)
+        each.setForeColor(el::Tai(i), red);
+    group.setForeColors(Group::Tai, red);
+    EXPECT_EQ(group.dirty(), each.dirty());
+    EXPECT_EQ(group.dirty().count(), 5u);
+    EXPECT_EQ(group.changeCount(), each.changeCount());
+    EXPECT_EQ(group.changeCount(), before + 5);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(group.foreColor(el::Tai(i)), red) << i;
+    group.clearDirty();
+    group.setForeColors(Group::Tai, red);  // already so: nothing changes
+    EXPECT_TRUE(group.dirty().none());
+    group.setForeColors(Group::Tai, green);
+    EXPECT_EQ(group.foreColor(el::Tai(6)), green);
+    const ElementId after{static_cast<std::uint16_t>(el::Tai(6).index + 1)};
+    EXPECT_EQ(group.foreColor(after), each.foreColor(after));  // the next group's first
+}
+
 // A symbol, place or picture drawn from a wrong range fails with its name and index,
 // in every build, instead of reaching a neighbouring element.
 TEST(BoardView, AnIndexOutsideItsGroupIsReportedByName) {

@@ -111,8 +111,12 @@ TEST_P(Showings, ItsDrawsStageItFromASpinStartToTheNext) {
     CueWatch watch(m, [&](const TimedCue& cue) { cues.push_back(cue); });
     std::optional<VirtualMs> leftStopAt;
     std::vector<std::string> seen;
-    m.setStepObserver([&](VirtualMs at, TimerId t) {
-        watch.afterStep(at, t);
+    // After the left stop and after every step a moment follows.
+    struct AfterSteps final : PlayWatcher {
+        std::function<void(VirtualMs, TimerId)> f;
+        void afterStep(VirtualMs at, TimerId t, const TimerSet&) override { f(at, t); }
+    } afterSteps;
+    afterSteps.f = [&](VirtualMs at, TimerId t) {
         if (t == T::Timer4 && !leftStopAt) leftStopAt = at;
         for (const Moment& moment : c.moments) {
             if (moment.after != t || ticksIn(t) != 1) continue;
@@ -120,7 +124,12 @@ TEST_P(Showings, ItsDrawsStageItFromASpinStartToTheNext) {
                 << moment.what << ", after " << timerName(t) << " at " << at << " ms";
             seen.push_back(moment.what);
         }
-    });
+    };
+    TimerSet momentSteps = timerSet({T::Timer4});
+    for (const Moment& moment : c.moments) {
+        if (moment.after) momentSteps.set(indexOf(*moment.after));
+    }
+    m.attach(afterSteps, Interest{{}, momentSteps, {}});
 
     SpinDeadline deadline(m.now());
     while (!show.advanceTo(show.nextDue().value_or(m.now())))
@@ -163,7 +172,7 @@ TEST_P(Showings, ItsDrawsStageItFromASpinStartToTheNext) {
             EXPECT_TRUE(moment.holds(b)) << moment.what << ", at the end";
         }
     }
-    m.setStepObserver(nullptr);
+    m.detach(afterSteps);
 }
 
 constexpr std::int64_t kMissPoints = -kSpinCostPoints;

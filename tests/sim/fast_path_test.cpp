@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct Played {
     Log log;
     std::vector<std::string> scoreboard;
     std::vector<std::uint64_t> ticks;
+    std::vector<std::string> states;  // after each slice: every element, the play, the timers
+                                      // (nextDue differs by design: it passes idle polls)
+    std::uint64_t reelStepsAhead = 0;
     ::testing::AssertionResult onTime = ::testing::AssertionSuccess();  // no spin stalled
 };
 
@@ -44,16 +48,53 @@ struct Played {
 constexpr VirtualMs kSliceMs = test::kLongestSpinMs;
 
 // How a run moves its clock: the machine's own advance, which skips polls that
-// change nothing, or the plain one that runs every tick's step.
+// change nothing and runs the reels ahead while nobody watches them, or the plain
+// one that runs every tick's step in order.
 enum class Advance { SkippingIdlePolls, RunningEveryStep };
+// What the log shows: every tick, or every tick but the reels' (whose steps may then
+// run ahead of the timers).
+enum class Logged { EveryTick, AllButTheReels };
 
-Played play(std::uint64_t seed, Advance how) {
+std::string stateOf(const Machine& m) {
+    std::ostringstream out;
+    auto rgb = [&out](Rgb c) { out << "," << +c.r << "." << +c.g << "." << +c.b; };
+    out << m.now();
+    for (std::uint16_t i = 0; i < kElementCount; ++i) {
+        const Element& e = m.board.element(ElementId{i});
+        out << " " << e.geo.left << "," << e.geo.top << "," << e.geo.width << "," << e.geo.height
+            << "," << e.picture.id << "," << e.visible << "," << e.enabled << "," << e.caption;
+        rgb(e.fore);
+        rgb(e.back);
+        rgb(e.fill);
+    }
+    out << " bg " << m.board.background().id << " dirty " << m.board.dirty().to_string()
+        << " changes " << m.board.changeCount();
+    for (const int v : m.play.Ind)
+        out << " " << v;
+    for (const int v : m.play.Spin)
+        out << " " << v;
+    out << " " << m.play.TaiStep << " " << m.play.HitCell << " " << m.play.OutCell;
+    for (std::size_t i = 0; i < kTimerCount; ++i) {
+        const auto t = static_cast<TimerId>(i);
+        out << " " << m.isOn(t) << "/" << m.interval(t);
+    }
+    return out.str();
+}
+
+Played play(std::uint64_t seed, Advance how, Logged logged = Logged::EveryTick) {
     Played p;
     Machine m(std::make_unique<SeededSource>(seed));
     record(m, p.log);
-    m.setTickObserver([&p](VirtualMs at, TimerId t) {
-        p.log.push_back(std::to_string(at) + " " + std::string(timerName(t)));
-    });
+    TimerSet shown = TimerSet{}.set();
+    if (logged == Logged::AllButTheReels) {
+        for (const TimerId r : timers::kReels)
+            shown.reset(indexOf(r));
+    }
+    m.setTickObserver(
+        [&p](VirtualMs at, TimerId t) {
+            p.log.push_back(std::to_string(at) + " " + std::string(timerName(t)));
+        },
+        shown);
     m.pressStart();
     test::SpinDeadline deadline;
     while (m.now() < kPlayMs && p.onTime) {
@@ -63,7 +104,10 @@ Played play(std::uint64_t seed, Advance how) {
         else
             m.advanceRunningEveryStep(until);
         p.onTime = deadline.kept(m);
+        p.states.push_back(stateOf(m));
+        m.board.clearDirty();
     }
+    p.reelStepsAhead = m.reelStepsAhead();
     p.scoreboard = scoreboardTexts(m);
     for (std::size_t i = 0; i < kTimerCount; ++i)
         p.ticks.push_back(m.ticks(static_cast<TimerId>(i)));
@@ -81,6 +125,26 @@ TEST_P(FastPath, SkippedPollsLeaveEveryTickDrawAndCountAsRunningEachStep) {
     for (std::size_t i = 0; i < fast.log.size(); ++i)
         ASSERT_EQ(fast.log[i], plain.log[i]) << "event " << i;
     EXPECT_EQ(fast.scoreboard, plain.scoreboard);
+    EXPECT_EQ(fast.ticks, plain.ticks);
+    EXPECT_EQ(fast.states, plain.states);
+    EXPECT_EQ(fast.reelStepsAhead, 0u) << "the reels' ticks are watched: none may run ahead";
+}
+
+// Nobody watches the reels: their steps run ahead of the timers, and every other
+// tick, every draw, the whole face, the play and the timers after each slice are
+// as the plain way gives them.
+TEST_P(FastPath, ReelsRunAheadLeaveEveryOtherTickDrawAndStateAsRunningEachStep) {
+    const Played fast = play(GetParam(), Advance::SkippingIdlePolls, Logged::AllButTheReels);
+    ASSERT_TRUE(fast.onTime);
+    const Played plain = play(GetParam(), Advance::RunningEveryStep, Logged::AllButTheReels);
+    ASSERT_TRUE(plain.onTime);
+    EXPECT_GT(fast.reelStepsAhead, 0u);
+    ASSERT_EQ(fast.log.size(), plain.log.size());
+    for (std::size_t i = 0; i < fast.log.size(); ++i)
+        ASSERT_EQ(fast.log[i], plain.log[i]) << "event " << i;
+    ASSERT_EQ(fast.states.size(), plain.states.size());
+    for (std::size_t i = 0; i < fast.states.size(); ++i)
+        ASSERT_EQ(fast.states[i], plain.states[i]) << "after slice " << i;
     EXPECT_EQ(fast.ticks, plain.ticks);
 }
 

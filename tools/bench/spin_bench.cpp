@@ -1,4 +1,5 @@
-// Whole spins of play with every step, as the simulator runs them.
+// Whole spins of play with every step, as the simulator runs them. items_per_second
+// is spins per second.
 
 #include <benchmark/benchmark.h>
 
@@ -28,9 +29,29 @@ void BM_OneSpin(benchmark::State& state) {
 }
 BENCHMARK(BM_OneSpin);
 
-// The same with the simulator watching every spin, as sorayu-sim does.
-void BM_SimulatorSpins(benchmark::State& state) {
-    constexpr std::int64_t kSpins = 10000;
+// Spins per second of play: the bare machine, and the simulator's run with every
+// watcher it attaches (its spin watch, the cues), both from a fresh machine and for
+// the same seeded spins. Their ratio is what watching costs.
+constexpr std::int64_t kSpins = 10000;
+
+void BM_SpinsBare(benchmark::State& state) {
+    std::int64_t gameMs = 0;
+    for (auto _ : state) {
+        Machine m(std::make_unique<SeededSource>(1));
+        m.pressStart();
+        for (std::uint64_t spin = 1; spin <= static_cast<std::uint64_t>(kSpins) + 1; ++spin) {
+            if (!m.runUntilTick(TimerId::Timer8, spin, kForever)) state.SkipWithError("stalled");
+        }
+        gameMs += m.now();
+        benchmark::DoNotOptimize(m.drawCount());
+    }
+    state.SetItemsProcessed(state.iterations() * kSpins);
+    state.counters["virtual_ms"] =
+        benchmark::Counter(static_cast<double>(gameMs), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SpinsBare)->Unit(benchmark::kMillisecond);
+
+void BM_SpinsSimulator(benchmark::State& state) {
     std::int64_t gameMs = 0;
     for (auto _ : state) {
         sim::RunConfig c;
@@ -42,7 +63,7 @@ void BM_SimulatorSpins(benchmark::State& state) {
     state.counters["virtual_ms"] =
         benchmark::Counter(static_cast<double>(gameMs), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SimulatorSpins)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpinsSimulator)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sorayu
