@@ -57,7 +57,17 @@ void SpinWatch::closeSpin() {
         const bool emblem = had(ticked_, T::Pre1);
         const bool normalReach =
             had(ticked_, T::Hit1) || had(ticked_, T::Hit2) || had(ticked_, T::Out1);
-        const bool shown[kNotices] = {normalReach, sun, parade, rain, emblem, sun && !normalReach};
+        // By the notice's name, so the table's rows may come in any order.
+        bool shown[kNotices] = {};
+        const auto mark = [&shown](Notice n, bool was) {
+            shown[static_cast<std::size_t>(n)] = was;
+        };
+        mark(Notice::NormalReach, normalReach);
+        mark(Notice::Weather, sun);
+        mark(Notice::Parade, parade);
+        mark(Notice::PremiumRain, rain);
+        mark(Notice::PremiumEmblem, emblem);
+        mark(Notice::WeatherSuper, sun && !normalReach);
         for (std::size_t i = 0; i < kNotices; ++i) {
             if (!shown[i]) continue;
             ++mt.noticeReaches[i];

@@ -18,7 +18,9 @@ namespace {
 // which JSON cannot hold, as null.
 Json number(double v) {
     if (!std::isfinite(v)) return nullptr;
-    return std::strtod(formatted("%.10g", v).c_str(), nullptr);
+    // Parsed from the text, so a whole value stays a whole number ("1", not "1.0"),
+    // as the report has always written it.
+    return Json::parse(formatted("%.10g", v));
 }
 
 Json pairs(const std::vector<std::pair<std::string, std::string>>& kv) {

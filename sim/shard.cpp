@@ -54,7 +54,9 @@ Shard readShard(std::string_view json) {
     Json doc;
     try {
         doc = Json::parse(json);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Not only a syntax error: a number past a double's range (1e999) is the
+        // library's out_of_range, and is as much not a report.
         // The library's own tag ("[json.exception.parse_error.101] ") says nothing to a user.
         std::string what = e.what();
         if (const auto tag = what.find("] "); what.starts_with("[json.") && tag != what.npos)

@@ -167,9 +167,26 @@ void fromJson(const Json& j, ModeTally& m, KeyOf) {
 
 }  // namespace
 
+namespace {
+
+// What was found instead, for a message: a number or a short string as written, a
+// longer value by its kind (a whole array would make a message of megabytes).
+std::string shortly(const Json& j) {
+    constexpr std::size_t kMostChars = 40;
+    if (j.is_number() || j.is_boolean() || j.is_null() ||
+        (j.is_string() && j.get_ref<const std::string&>().size() <= kMostChars)) {
+        const std::string text = j.dump();
+        if (text.size() <= kMostChars + 2) return text;
+    }
+    const std::string kind = j.type_name();
+    return (kind.front() == 'a' || kind.front() == 'o' ? "an " : "a ") + kind;
+}
+
+}  // namespace
+
 std::uint64_t unsignedNumber(const Json& j) {
     if (!j.is_number_unsigned())
-        refuse("a whole number from 0 to 18446744073709551615 expected, not " + j.dump());
+        refuse("a whole number from 0 to 18446744073709551615 expected, not " + shortly(j));
     return j.get<std::uint64_t>();
 }
 
@@ -177,7 +194,7 @@ std::int64_t signedNumber(const Json& j) {
     const bool fits = j.is_number_integer() &&
                       (!j.is_number_unsigned() ||
                        j.get<std::uint64_t>() <= std::numeric_limits<std::int64_t>::max());
-    if (!fits) refuse("a 64-bit whole number expected, not " + j.dump());
+    if (!fits) refuse("a 64-bit whole number expected, not " + shortly(j));
     return j.get<std::int64_t>();
 }
 

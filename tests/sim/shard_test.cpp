@@ -131,6 +131,24 @@ const Bad kBad[] = {
          return dumped(j);
      },
      "its runs do not begin with its seed"},
+    // A number past a double's range is the library's out_of_range, not a syntax
+    // error: once it ended the program instead of refusing the file.
+    {"NumberPastADoublesRange",
+     [](Json j) {
+         std::string s = dumped(j);
+         return s.replace(s.find("\"draws\":"), 8, "\"draws\":1e999,\"x\":");
+     },
+     "not a whole JSON report"},
+    // A wrong value is named by its kind, not written out whole.
+    {"ArrayForACount",
+     [](Json j) {
+         Json many = Json::array();
+         for (int i = 0; i < 100000; ++i)
+             many.push_back(i);
+         std::string s = dumped(j);
+         return s.replace(s.find("\"draws\":"), 8, "\"draws\":" + many.dump() + ",\"x\":");
+     },
+     "draws: a whole number from 0 to 18446744073709551615 expected, not an array"},
     {"SpinsEdited",
      [](Json j) {
          j["spins"] = 401;

@@ -22,7 +22,9 @@
 #include "watch/replay_source.h"
 #include "window/face/picture_store.h"
 #include "window/program/board_window.h"
+#include "showing/showings.h"
 #include "window/program/clock_driver.h"
+#include "window/program/showings_menu.h"
 #include "window/program/watch_control.h"
 #include "window/sound/sound_player.h"
 
@@ -146,6 +148,27 @@ TEST(WatchControl, ASkipToHitsLandsOnTheSimulatorsFirstHitAndSkipsOnAfterIt) {
     w.watch->skipAction(SkipTo::Hit)->trigger();
     EXPECT_EQ(w.watch->skip(), SkipTo::Off);
     EXPECT_EQ(w.window.windowTitle(), QStringLiteral("Sorayu — ×8"));
+}
+
+// A showing holds the player's machine whole: a skip under way plays no spin while
+// it is on, and goes on to land where it would have once the showing ends.
+TEST(WatchControl, ASkipUnderWayWaitsWhileAShowingIsOn) {
+    constexpr std::uint64_t kFrom = 4000;
+    Watching w;
+    ShowingsMenu showings(w.window, {});
+    w.watch->startFromSpin(kFrom);
+    ASSERT_TRUE(w.watch->seeking());
+    showings.start(Showing::ParadeDirect);
+    const std::uint64_t spinsAtShowing = w.m.ticks(TimerId::Timer8);
+    const VirtualMs clockAtShowing = w.m.now();
+    // Long enough for the skip to have played hundreds of spins, were it not held.
+    QTest::qWait(300);
+    EXPECT_EQ(w.m.ticks(TimerId::Timer8), spinsAtShowing) << "the skip played on under a showing";
+    EXPECT_EQ(w.m.now(), clockAtShowing);
+    EXPECT_TRUE(w.watch->seeking());
+    showings.end();
+    ASSERT_TRUE(w.waitLanded());
+    EXPECT_EQ(w.m.ticks(TimerId::Timer8), kFrom);
 }
 
 }  // namespace
