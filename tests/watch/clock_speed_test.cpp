@@ -100,7 +100,10 @@ TEST_P(AtSpeed, VirtualTimeRunsTheFactorTimesRealTimeAndPlayIsTheSame) {
 
 INSTANTIATE_TEST_SUITE_P(Speeds, AtSpeed, ::testing::Values(1, 2, 4, 8),
                          [](const ::testing::TestParamInfo<int>& p) {
-                             return "x" + std::to_string(p.param);
+                             // Appended, not summed: GCC 12 warns of the sum wrongly (-Wrestrict).
+                             std::string name = "x";
+                             name += std::to_string(p.param);
+                             return name;
                          });
 
 TEST(AtSpeed, ATickFallingBetweenTwoRealMillisecondsIsWokenForAtTheLaterOne) {

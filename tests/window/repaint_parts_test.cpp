@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegion>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -61,12 +62,11 @@ const MergeCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, MergedMoves, ::testing::ValuesIn(kCases));
 
 std::string rectsText(const std::vector<QRect>& rects) {
-    std::string text;
-    for (const QRect& r : rects) {
-        text += "{" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " +
-                std::to_string(r.width()) + "x" + std::to_string(r.height()) + "} ";
-    }
-    return text;
+    // A stream, not a chain of string sums, which GCC 12 warns of wrongly (-Wrestrict).
+    std::ostringstream text;
+    for (const QRect& r : rects)
+        text << '{' << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height() << "} ";
+    return text.str();
 }
 
 struct BandCase {
