@@ -29,8 +29,17 @@ if [ "${1:-}" != --inside ]; then
     for tool in unshare setsid ip munged mungekey slurmctld slurmd sbatch scontrol sinfo scancel squeue; do
         command -v "$tool" > /dev/null || cannot "$tool is missing (tools/setup.sh installs it)"
     done
-    why=$(unshare --net --uts --pid --fork --mount-proc true 2>&1) ||
-        cannot "no namespaces of its own: ${why//$'\n'/ }"
+    # A /proc of the namespace's own, so its processes are the cluster's alone.
+    # --mount-proc first makes the whole tree private, which a chroot cannot (its
+    # root is no mount point): there /proc alone is made private, in the new mount
+    # namespace only, before the namespace's own is mounted over it.
+    proc=(--mount-proc)
+    if ! why=$(unshare --net --uts --pid --fork "${proc[@]}" true 2>&1); then
+        proc=(--mount --propagation unchanged)
+        why=$(unshare --net --uts --pid --fork "${proc[@]}" \
+            sh -c 'mount --make-rprivate /proc && mount -t proc proc /proc' 2>&1) ||
+            cannot "no namespaces of its own: ${why//$'\n'/ }"
+    fi
     # Short and fixed: the munge socket's path must fit in 108 bytes.
     dir=$(mktemp -d /tmp/sorayu-slurm.XXXXXX)
     # munged refuses a socket folder that others cannot enter.
@@ -38,13 +47,21 @@ if [ "${1:-}" != --inside ]; then
     setsid -f sh -c 'tail --pid="$1" -s 0.2 -f /dev/null; rm -rf -- "$2"' reaper $$ "$dir" \
         < /dev/null > /dev/null 2>&1
     # --kill-child: the namespace's first process dies with this one.
-    exec unshare --net --uts --pid --fork --kill-child --mount-proc -- \
-        "$BASH" "${BASH_SOURCE[0]}" --inside "$dir" "$@"
+    exec unshare --net --uts --pid --fork --kill-child "${proc[@]}" -- \
+        "$BASH" "${BASH_SOURCE[0]}" --inside "$dir" "${proc[0]}" "$@"
 fi
 
 shift
 dir=$1
-shift
+# Mounted here where unshare could not: /proc made private first, so the mount stays
+# in this namespace.
+if [ "$2" = --mount ]; then
+    mount --make-rprivate /proc && mount -t proc proc /proc || {
+        echo "$me: cannot mount the namespace's /proc" >&2
+        exit 1
+    }
+fi
+shift 2
 fail() {
     echo "$me: $1" >&2
     exit 1
