@@ -1,15 +1,23 @@
 #include "counter/tally.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace sorayu {
 
 namespace {
 
+// Counts read back from files may be anything: a sum that does not fit is refused,
+// never wrapped (or, signed, undefined).
+template <class T>
+void addTo(T& to, T from) {
+    if (__builtin_add_overflow(to, from, &to)) throw std::overflow_error("overflow their sum");
+}
+
 template <class T, std::size_t N>
 void addArray(std::array<T, N>& to, const std::array<T, N>& from) {
     for (std::size_t i = 0; i < N; ++i)
-        to[i] += from[i];
+        addTo(to[i], from[i]);
 }
 
 void addHistogram(std::vector<std::uint64_t>& to, const std::vector<std::uint64_t>& from) {
@@ -21,17 +29,17 @@ void addHistogram(std::vector<std::uint64_t>& to, const std::vector<std::uint64_
 
 void addCount(std::vector<std::uint64_t>& histogram, std::size_t at, std::uint64_t n) {
     if (histogram.size() <= at) histogram.resize(at + 1);
-    histogram[at] += n;
+    addTo(histogram[at], n);
 }
 
 void ModeTally::add(const ModeTally& o) {
-    spins += o.spins;
-    reaches += o.reaches;
-    hits += o.hits;
-    kakuhenHits += o.kakuhenHits;
-    reLotteries += o.reLotteries;
-    premiumEmblems += o.premiumEmblems;
-    premiumRains += o.premiumRains;
+    addTo(spins, o.spins);
+    addTo(reaches, o.reaches);
+    addTo(hits, o.hits);
+    addTo(kakuhenHits, o.kakuhenHits);
+    addTo(reLotteries, o.reLotteries);
+    addTo(premiumEmblems, o.premiumEmblems);
+    addTo(premiumRains, o.premiumRains);
     addArray(hitShows, o.hitShows);
     addArray(missShows, o.missShows);
     addArray(noticeReaches, o.noticeReaches);
@@ -48,8 +56,8 @@ std::uint64_t Tally::longestFinishedDrought() const {
 }
 
 void Tally::add(const Tally& o) {
-    spins += o.spins;
-    gameMs += o.gameMs;
+    addTo(spins, o.spins);
+    addTo(gameMs, o.gameMs);
     addArray(values, o.values);
     // The current drought is where one machine stands, not a count: the merged
     // board keeps the first run's, as the counter does.
@@ -65,7 +73,7 @@ void Tally::add(const Tally& o) {
     addArray(cues, o.cues);
     mode[0].add(o.mode[0]);
     mode[1].add(o.mode[1]);
-    draws += o.draws;
+    addTo(draws, o.draws);
     addHistogram(streaks, o.streaks);
 }
 

@@ -30,6 +30,8 @@ class ShardMerge {
     // Reads the shard in `path` and adds it; false, with error() naming the file
     // and the reason, when it cannot be merged honestly.
     bool add(const std::string& path);
+    // The same for a shard's text, read already; `name` stands for its file.
+    bool add(const std::string& name, std::string_view text);
     const std::string& error() const { return error_; }
 
     // The sum: the run with the lowest seed is the first (its current drought and
