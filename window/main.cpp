@@ -16,18 +16,18 @@
 #include <string_view>
 #include <vector>
 
-#include "board/qt/board_widget.h"
-#include "board/qt/board_window.h"
-#include "board/qt/command_line.h"
-#include "board/qt/face_menu.h"
-#include "board/qt/font_faces.h"
-#include "board/qt/mute_action.h"
-#include "board/qt/picture_store.h"
-#include "board/qt/session_bus.h"
-#include "board/qt/sound_player.h"
 #include "counter/data_counter.h"
 #include "cues/cue_watch.h"
 #include "flow/machine.h"
+#include "window/face/board_widget.h"
+#include "window/face/font_faces.h"
+#include "window/face/picture_store.h"
+#include "window/program/board_window.h"
+#include "window/program/command_line.h"
+#include "window/program/face_menu.h"
+#include "window/program/mute_action.h"
+#include "window/program/session_bus.h"
+#include "window/sound/sound_player.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "board/face_design.h"
-#include "board/qt/font_faces.h"
-#include "board/qt/qt_convert.h"
+#include "window/face/font_faces.h"
+#include "window/face/qt_convert.h"
 
 namespace sorayu {
 namespace {

@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <memory>
 
-#include "board/qt/board_window.h"
-#include "board/qt/clock_driver.h"
-#include "board/qt/picture_store.h"
 #include "case_name.h"
 #include "flow/intervals.h"
 #include "flow/steps.h"
 #include "moments.h"
+#include "window/face/picture_store.h"
+#include "window/program/board_window.h"
+#include "window/program/clock_driver.h"
 
 namespace sorayu::test {
 namespace {

@@ -16,13 +16,13 @@
 #include <cstdio>
 #include <memory>
 
-#include "board/qt/board_window.h"
-#include "board/qt/counter_window.h"
-#include "board/qt/font_faces.h"
-#include "board/qt/picture_store.h"
 #include "counter/data_counter.h"
 #include "flow/machine.h"
 #include "stages.h"
+#include "window/counter/counter_window.h"
+#include "window/face/font_faces.h"
+#include "window/face/picture_store.h"
+#include "window/program/board_window.h"
 
 namespace {
 

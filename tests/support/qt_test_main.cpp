@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "board/qt/font_faces.h"
+#include "window/face/font_faces.h"
 
 int main(int argc, char** argv) {
     // CTest sets this too; the default lets the binary run by hand on a desktop.

@@ -9,7 +9,7 @@
 
 #include "board/board_cells.h"
 #include "board/face_design.h"
-#include "board/qt/qt_convert.h"
+#include "window/face/qt_convert.h"
 #include "window_fixture.h"
 
 namespace sorayu::test {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "board/board_view.h"
-#include "board/qt/picture_store.h"
+#include "window/face/picture_store.h"
 
 namespace sorayu::test {
 

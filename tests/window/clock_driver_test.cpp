@@ -8,10 +8,10 @@
 #include <memory>
 #include <optional>
 
-#include "board/qt/clock_driver.h"
 #include "flow/clock_follow.h"
 #include "flow/draw.h"
 #include "flow/machine.h"
+#include "window/program/clock_driver.h"
 
 namespace sorayu::test {
 namespace {

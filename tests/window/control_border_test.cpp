@@ -9,7 +9,7 @@
 #include <QPainter>
 
 #include "board/element.h"
-#include "board/qt/control_border.h"
+#include "window/face/control_border.h"
 
 namespace sorayu::test {
 namespace {

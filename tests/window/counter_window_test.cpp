@@ -12,15 +12,15 @@
 #include <QTest>
 #include <memory>
 
-#include "board/qt/board_window.h"
-#include "board/qt/counter_window.h"
-#include "board/qt/mute_action.h"
-#include "board/qt/picture_store.h"
-#include "board/qt/slump_graph.h"
-#include "board/qt/sound_player.h"
 #include "counter/counter_text.h"
 #include "counter/data_counter.h"
 #include "stages.h"
+#include "window/counter/counter_window.h"
+#include "window/counter/slump_graph.h"
+#include "window/face/picture_store.h"
+#include "window/program/board_window.h"
+#include "window/program/mute_action.h"
+#include "window/sound/sound_player.h"
 
 namespace sorayu::test {
 namespace {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "board/face_design.h"
-#include "board/qt/font_faces.h"
-#include "board/qt/qt_convert.h"
 #include "case_name.h"
 #include "layer_probe.h"
+#include "window/face/font_faces.h"
+#include "window/face/qt_convert.h"
 #include "window_fixture.h"
 
 namespace sorayu::test {

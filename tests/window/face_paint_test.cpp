@@ -7,10 +7,10 @@
 #include <functional>
 
 #include "board/face_design.h"
-#include "board/qt/board_widget.h"
-#include "board/qt/qt_convert.h"
 #include "case_name.h"
 #include "flow/intervals.h"
+#include "window/face/board_widget.h"
+#include "window/face/qt_convert.h"
 #include "window_fixture.h"
 
 namespace sorayu::test {

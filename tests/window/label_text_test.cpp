@@ -8,11 +8,11 @@
 
 #include "board/board_view.h"
 #include "board/face_design.h"
-#include "board/qt/font_faces.h"
-#include "board/qt/label_text.h"
-#include "board/qt/picture_store.h"
-#include "board/qt/qt_convert.h"
 #include "case_name.h"
+#include "window/face/font_faces.h"
+#include "window/face/label_text.h"
+#include "window/face/picture_store.h"
+#include "window/face/qt_convert.h"
 #include "window_fixture.h"
 
 namespace sorayu::test {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/qt/qt_convert.h"
+#include "window/face/qt_convert.h"
 #include "window_fixture.h"
 
 namespace sorayu::test {

@@ -6,8 +6,8 @@
 #include <QRect>
 #include <functional>
 
-#include "board/qt/board_window.h"
 #include "flow/machine.h"
+#include "window/program/board_window.h"
 
 namespace sorayu::test {
 

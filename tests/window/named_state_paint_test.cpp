@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "board/face_design.h"
-#include "board/qt/qt_convert.h"
 #include "case_name.h"
 #include "layer_probe.h"
 #include "stages.h"
+#include "window/face/qt_convert.h"
 #include "window_fixture.h"
 
 namespace sorayu::test {

@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "board/face_design.h"
-#include "board/qt/board_widget.h"
-#include "board/qt/board_window.h"
-#include "board/qt/qt_convert.h"
 #include "case_name.h"
 #include "layer_probe.h"
+#include "window/face/board_widget.h"
+#include "window/face/qt_convert.h"
+#include "window/program/board_window.h"
 #include "window_fixture.h"
 
 namespace sorayu::test {

@@ -10,9 +10,9 @@
 #include "board/asset_id.h"
 #include "board/element.h"
 #include "board/face_design.h"
-#include "board/qt/placed_pictures.h"
-#include "board/qt/qt_convert.h"
 #include "case_name.h"
+#include "window/face/placed_pictures.h"
+#include "window/face/qt_convert.h"
 #include "window_fixture.h"
 
 namespace sorayu::test {

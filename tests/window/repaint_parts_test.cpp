@@ -6,7 +6,7 @@
 #include <QRegion>
 #include <vector>
 
-#include "board/qt/repaint_parts.h"
+#include "window/face/repaint_parts.h"
 
 namespace sorayu::test {
 namespace {

@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "board/qt/session_bus.h"
 #include "case_name.h"
+#include "window/program/session_bus.h"
 
 namespace sorayu::test {
 namespace {

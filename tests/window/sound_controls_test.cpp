@@ -6,11 +6,11 @@
 #include <QTest>
 #include <QWidget>
 
-#include "board/qt/command_line.h"
-#include "board/qt/face_menu.h"
-#include "board/qt/mute_action.h"
-#include "board/qt/sound_player.h"
 #include "case_name.h"
+#include "window/program/command_line.h"
+#include "window/program/face_menu.h"
+#include "window/program/mute_action.h"
+#include "window/sound/sound_player.h"
 
 namespace sorayu::test {
 namespace {

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <string>
 
-#include "board/qt/sound_player.h"
+#include "window/sound/sound_player.h"
 
 namespace sorayu::test {
 namespace {

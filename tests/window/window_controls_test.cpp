@@ -7,10 +7,10 @@
 #include <QTest>
 
 #include "board/face_design.h"
-#include "board/qt/clock_driver.h"
-#include "board/qt/font_faces.h"
-#include "board/qt/qt_convert.h"
 #include "case_name.h"
+#include "window/face/font_faces.h"
+#include "window/face/qt_convert.h"
+#include "window/program/clock_driver.h"
 #include "window_fixture.h"
 
 namespace sorayu::test {

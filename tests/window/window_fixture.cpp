@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "board/face_design.h"
-#include "board/qt/board_widget.h"
-#include "board/qt/qt_convert.h"
+#include "window/face/board_widget.h"
+#include "window/face/qt_convert.h"
 
 namespace sorayu::test {
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "board/qt/board_window.h"
-#include "board/qt/picture_store.h"
 #include "scripted_draw.h"
+#include "window/face/picture_store.h"
+#include "window/program/board_window.h"
 
 namespace sorayu::test {
 

@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "board/qt/board_window.h"
-#include "board/qt/qt_convert.h"
 #include "scripted_draw.h"
+#include "window/face/qt_convert.h"
+#include "window/program/board_window.h"
 
 namespace sorayu::test {
 namespace {

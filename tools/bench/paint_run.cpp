@@ -18,13 +18,13 @@
 #include <optional>
 #include <string>
 
-#include "board/qt/board_window.h"
-#include "board/qt/clock_driver.h"
-#include "board/qt/font_faces.h"
-#include "board/qt/picture_store.h"
 #include "flow/clock_follow.h"
 #include "flow/machine.h"
 #include "stages.h"
+#include "window/face/font_faces.h"
+#include "window/face/picture_store.h"
+#include "window/program/board_window.h"
+#include "window/program/clock_driver.h"
 
 namespace {
 

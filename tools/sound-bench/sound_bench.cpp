@@ -27,10 +27,10 @@
 #include <thread>
 #include <vector>
 
-#include "board/qt/cue_sounds.h"
-#include "board/qt/sound_output.h"
-#include "board/qt/sound_player.h"
 #include "cues/cue.h"
+#include "window/sound/cue_sounds.h"
+#include "window/sound/sound_output.h"
+#include "window/sound/sound_player.h"
 
 namespace {
 

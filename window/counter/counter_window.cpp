@@ -1,4 +1,4 @@
-#include "board/qt/counter_window.h"
+#include "window/counter/counter_window.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "board/qt/program_icon.h"
-#include "board/qt/slump_graph.h"
 #include "counter/counter_text.h"
 #include "counter/data_counter.h"
 #include "counter/theory.h"
+#include "window/counter/slump_graph.h"
+#include "window/program/program_icon.h"
 
 namespace sorayu {
 

@@ -1,4 +1,4 @@
-#include "board/qt/slump_graph.h"
+#include "window/counter/slump_graph.h"
 
 #include <QPainter>
 #include <QPainterPath>

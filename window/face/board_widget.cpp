@@ -30,7 +30,7 @@
 // (placed_pictures.cpp) first; the store and the background's one rescale at
 // another ratio scale smoothly.
 
-#include "board/qt/board_widget.h"
+#include "window/face/board_widget.h"
 
 #include <QImage>
 #include <QPaintEngine>
@@ -45,11 +45,11 @@
 #include <vector>
 
 #include "board/face_design.h"
-#include "board/qt/control_border.h"
-#include "board/qt/label_text.h"
-#include "board/qt/picture_store.h"
-#include "board/qt/qt_convert.h"
-#include "board/qt/repaint_parts.h"
+#include "window/face/control_border.h"
+#include "window/face/label_text.h"
+#include "window/face/picture_store.h"
+#include "window/face/qt_convert.h"
+#include "window/face/repaint_parts.h"
 
 namespace sorayu {
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "board/board_view.h"
-#include "board/qt/kept_parts.h"
-#include "board/qt/label_text.h"
-#include "board/qt/placed_pictures.h"
+#include "window/face/kept_parts.h"
+#include "window/face/label_text.h"
+#include "window/face/placed_pictures.h"
 
 namespace sorayu {
 

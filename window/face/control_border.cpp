@@ -1,8 +1,8 @@
-#include "board/qt/control_border.h"
+#include "window/face/control_border.h"
 
 #include <QPainter>
 
-#include "board/qt/placed_pictures.h"
+#include "window/face/placed_pictures.h"
 
 namespace sorayu {
 

@@ -1,4 +1,4 @@
-#include "board/qt/font_faces.h"
+#include "window/face/font_faces.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "board/face_design.h"
-#include "board/qt/qt_convert.h"
+#include "window/face/qt_convert.h"
 
 namespace sorayu {
 

@@ -1,4 +1,4 @@
-#include "board/qt/kept_parts.h"
+#include "window/face/kept_parts.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "board/qt/label_text.h"
+#include "window/face/label_text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -8,8 +8,8 @@
 #include <cmath>
 #include <vector>
 
-#include "board/qt/font_faces.h"
-#include "board/qt/qt_convert.h"
+#include "window/face/font_faces.h"
+#include "window/face/qt_convert.h"
 
 namespace sorayu {
 

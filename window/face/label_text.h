@@ -12,7 +12,7 @@
 #include <string>
 
 #include "board/element.h"
-#include "board/qt/placed_pictures.h"
+#include "window/face/placed_pictures.h"
 
 class QPainter;
 

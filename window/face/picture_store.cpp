@@ -1,4 +1,4 @@
-#include "board/qt/picture_store.h"
+#include "window/face/picture_store.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -15,7 +15,7 @@
 #include <utility>
 
 #include "board/face_design.h"
-#include "board/qt/qt_convert.h"
+#include "window/face/qt_convert.h"
 
 namespace sorayu {
 

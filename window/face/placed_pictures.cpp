@@ -1,4 +1,4 @@
-#include "board/qt/placed_pictures.h"
+#include "window/face/placed_pictures.h"
 
 #include <QPainter>
 #include <algorithm>

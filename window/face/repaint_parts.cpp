@@ -1,4 +1,4 @@
-#include "board/qt/repaint_parts.h"
+#include "window/face/repaint_parts.h"
 
 #include <algorithm>
 #include <cstdint>

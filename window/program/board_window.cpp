@@ -1,4 +1,4 @@
-#include "board/qt/board_window.h"
+#include "window/program/board_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -11,15 +11,15 @@
 
 #include "board/face_design.h"
 #include "board/picture_assets.h"
-#include "board/qt/board_widget.h"
-#include "board/qt/clock_driver.h"
-#include "board/qt/counter_window.h"
-#include "board/qt/face_menu.h"
-#include "board/qt/font_faces.h"
-#include "board/qt/program_icon.h"
-#include "board/qt/qt_convert.h"
 #include "counter/data_counter.h"
 #include "flow/machine.h"
+#include "window/counter/counter_window.h"
+#include "window/face/board_widget.h"
+#include "window/face/font_faces.h"
+#include "window/face/qt_convert.h"
+#include "window/program/clock_driver.h"
+#include "window/program/face_menu.h"
+#include "window/program/program_icon.h"
 
 namespace sorayu {
 

@@ -1,4 +1,4 @@
-#include "board/qt/clock_driver.h"
+#include "window/program/clock_driver.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "board/qt/command_line.h"
+#include "window/program/command_line.h"
 
 namespace sorayu {
 

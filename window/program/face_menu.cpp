@@ -1,4 +1,4 @@
-#include "board/qt/face_menu.h"
+#include "window/program/face_menu.h"
 
 #include <QMenu>
 #include <QWidget>

@@ -1,9 +1,9 @@
-#include "board/qt/mute_action.h"
+#include "window/program/mute_action.h"
 
 #include <QAction>
 
-#include "board/qt/face_menu.h"
-#include "board/qt/sound_player.h"
+#include "window/program/face_menu.h"
+#include "window/sound/sound_player.h"
 
 namespace sorayu {
 

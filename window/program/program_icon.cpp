@@ -1,4 +1,4 @@
-#include "board/qt/program_icon.h"
+#include "window/program/program_icon.h"
 
 #include <QPixmap>
 

@@ -1,4 +1,4 @@
-#include "board/qt/session_bus.h"
+#include "window/program/session_bus.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

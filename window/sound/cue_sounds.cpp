@@ -1,4 +1,4 @@
-#include "board/qt/cue_sounds.h"
+#include "window/sound/cue_sounds.h"
 
 #include <QFile>
 #include <QString>

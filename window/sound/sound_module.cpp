@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "board/qt/sound_output.h"
-#include "board/qt/sound_sink.h"
+#include "window/sound/sound_output.h"
+#include "window/sound/sound_sink.h"
 
 // Checked against the type, and the name, the loader looks up.
 extern "C" __attribute__((visibility("default"))) sorayu::SoundSink* sorayu_make_sound_sink_v1(

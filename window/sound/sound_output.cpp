@@ -1,4 +1,4 @@
-#include "board/qt/sound_output.h"
+#include "window/sound/sound_output.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "board/qt/sound_sink.h"
 #include "cues/cue.h"
 #include "cues/wav.h"
+#include "window/sound/sound_sink.h"
 
 class QMediaDevices;
 

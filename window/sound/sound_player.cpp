@@ -1,4 +1,4 @@
-#include "board/qt/sound_player.h"
+#include "window/sound/sound_player.h"
 
 #include <dlfcn.h>
 #include <limits.h>
@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "board/qt/cue_sounds.h"
-#include "board/qt/sound_sink.h"
+#include "window/sound/cue_sounds.h"
+#include "window/sound/sound_sink.h"
 
 namespace sorayu {
 
