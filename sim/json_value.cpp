@@ -63,7 +63,7 @@ class Parser {
                 if (peek() != '"') fail("a member name expected");
                 std::string key = string();
                 expect(':');
-                v.members.emplace_back(std::move(key), value(depth + 1));
+                v.members.push_back({std::move(key), value(depth + 1)});
                 if (peek() == '}') break;
                 expect(',');
             }

@@ -15,13 +15,15 @@ struct JsonError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+struct JsonMember;
+
 struct JsonValue {
     enum class Kind { Null, Bool, Number, String, Array, Object };
     Kind kind = Kind::Null;
     bool boolean = false;
     std::string text;  // a number as written, or a string's characters
     std::vector<JsonValue> items;
-    std::vector<std::pair<std::string, JsonValue>> members;
+    std::vector<JsonMember> members;  // an object's, in the order written
 
     // The member `key` of an object; throws JsonError when there is none.
     const JsonValue& at(std::string_view key) const;
@@ -30,6 +32,12 @@ struct JsonValue {
     const std::string& string() const;
     std::uint64_t unsignedNumber() const;  // a whole number from 0 to 2^64 - 1
     std::int64_t signedNumber() const;
+};
+
+// A pair would need JsonValue whole where it is still being declared (clang says so).
+struct JsonMember {
+    std::string key;
+    JsonValue value;
 };
 
 // One document, nothing but white space after it; throws JsonError saying where

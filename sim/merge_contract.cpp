@@ -52,7 +52,8 @@ std::string modeFault(const ModeTally& m, const char* mode) {
     if (m.reaches > m.spins) return "more reaches than spins" + in;
     for (const auto& [part, name] :
          {std::pair{m.kakuhenHits, "kakuhen hits"}, std::pair{m.reLotteries, "re-lotteries"},
-          std::pair{m.premiumEmblems, "premium emblems"}, std::pair{m.premiumRains, "premium rains"}})
+          std::pair{m.premiumEmblems, "premium emblems"},
+          std::pair{m.premiumRains, "premium rains"}})
         if (part > m.hits) return std::string("more ") + name + " than hits" + in;
     for (std::size_t i = 0; i < kNotices; ++i)
         if (m.noticeHits[i] > m.noticeReaches[i] || m.noticeReaches[i] > m.reaches)
@@ -91,23 +92,23 @@ std::string mergeContractFault(const Tally& t, std::int64_t wallMs) {
     if (t.gameMs < 0 || wallMs < 0) return "its times are below zero";
 
     // The runs: each once, the first the report's own, each as long as one run can be.
-    if (t.runs.empty() || t.runs.front().seed != t.seed) return "its runs do not begin with its seed";
+    if (t.runs.empty() || t.runs.front().seed != t.seed)
+        return "its runs do not begin with its seed";
     std::unordered_set<std::uint64_t> seeds;
     std::uint64_t runSpins = 0;
     for (const RunId& r : t.runs) {
         if (!seeds.insert(r.seed).second)
             return "its runs list seed " + std::to_string(r.seed) + " twice";
         if (r.spins == 0 || r.spins > kMaxSpins)
-            return "its run of seed " + std::to_string(r.seed) + " has " +
-                   std::to_string(r.spins) + " spins";
+            return "its run of seed " + std::to_string(r.seed) + " has " + std::to_string(r.spins) +
+                   " spins";
         if (__builtin_add_overflow(runSpins, r.spins, &runSpins))
             return "its runs have more spins than can be counted";
     }
     const ModeTally& normal = t.mode[kNormal];
     const ModeTally& kakuhen = t.mode[kKakuhen];
     if (runSpins != t.spins || normal.spins > t.spins || kakuhen.spins != t.spins - normal.spins ||
-        !shows(t, cell::kTotalSpins, t.spins) ||
-        t.ticks[indexOf(TimerId::Timer8)] != t.spins)
+        !shows(t, cell::kTotalSpins, t.spins) || t.ticks[indexOf(TimerId::Timer8)] != t.spins)
         return "its spins do not add up";
 
     for (const auto& [m, name] : {std::pair{&normal, "normal"}, std::pair{&kakuhen, "kakuhen"}})

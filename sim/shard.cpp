@@ -9,6 +9,7 @@
 
 #include "json_value.h"
 #include "merge_contract.h"
+#include "text/one_line.h"
 #include "version.h"
 
 namespace sorayu::sim {
@@ -144,7 +145,7 @@ Shard readShard(std::string_view json) {
 }
 
 bool ShardMerge::fail(const std::string& path, const std::string& reason) {
-    error_ = path + ": " + reason;
+    error_ = oneLine(path + ": " + reason);  // both may hold anything
     return false;
 }
 

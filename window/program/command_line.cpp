@@ -1,5 +1,7 @@
 #include "window/program/command_line.h"
 
+#include "text/one_line.h"
+
 namespace sorayu {
 
 std::string_view programUsage() {
@@ -31,8 +33,9 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
         } else if (arg == "--version") {
             c.version = true;
         } else {
-            c.error = (arg.starts_with("-") ? "unknown option '" : "unexpected argument '") +
-                      std::string(arg) + "'";
+            c.error =
+                oneLine((arg.starts_with("-") ? "unknown option '" : "unexpected argument '") +
+                        std::string(arg) + "'");
             return c;
         }
     }
