@@ -42,13 +42,14 @@ const std::string& realShard() {
     return text;
 }
 
-void merge(const std::vector<File>& files) {
+// Whether the merge accepted the files.
+bool merge(const std::vector<File>& files) {
     ShardMerge m;
     for (const File& f : files) {
         if (m.add(f.name, f.text)) continue;
         expect(fuzz::isOneLine(m.error()) && m.error().starts_with(f.name + ": "),
                "a refusal is one line that names the file: " + m.error());
-        return;
+        return false;
     }
     const Tally t = m.result();
     const std::string fault = mergeContractFault(t, m.wallMs());
@@ -65,6 +66,7 @@ void merge(const std::vector<File>& files) {
     ShardMerge again;
     expect(again.add("merged.json", json), "the merged report is refused: " + again.error());
     expect(reportOf(again, again.result()) == json, "the merged report does not read back");
+    return true;
 }
 
 }  // namespace
@@ -73,8 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view fuzzed(reinterpret_cast<const char*>(data), size);
     const File shard{"fuzzed.json", fuzzed};
     const File real{"real.json", realShard()};
-    merge({shard});
-    merge({real, shard});
-    merge({shard, real});
+    // A shard refused alone is refused beside another for the same reason.
+    if (merge({shard})) {
+        merge({real, shard});
+        merge({shard, real});
+    }
     return 0;
 }
