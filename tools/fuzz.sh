@@ -10,8 +10,8 @@
 # an input that crashes the target, hangs it (-timeout) or blows up its memory
 # (-rss_limit_mb) stops the run and is left in build/fuzz/findings/TARGET/. Mend
 # the fault, then keep the input under fuzz/regressions/TARGET/, named for what it
-# broke: the test suite replays it from then on. --minimise keeps the smallest set
-# of the kept and the found inputs that covers as much as they all do (-merge=1).
+# broke: the test suite replays it from then on. --minimise adds to the kept corpus
+# the fewest found inputs that cover what it does not yet (-merge=1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -51,13 +51,11 @@ dict=fuzz/dictionaries/$target.dict
 [ -f "$dict" ] && options+=(-dict="$dict")
 
 if $minimise; then
+  # Into the kept corpus, which keeps all it holds (the real inputs among them):
+  # of what runs found, only what reaches code or states the kept inputs do not.
   kept=fuzz/corpus/$target
-  fresh=$(mktemp -d)
-  trap 'rm -rf "$fresh"' EXIT
-  "$fuzzer" "${options[@]}" -merge=1 "$fresh" "$kept" "$found"
-  rm -f "$kept"/*
-  cp "$fresh"/* "$kept"/
-  echo "fuzz.sh: $kept holds $(ls "$kept" | wc -l) inputs, $(du -sh "$kept" | cut -f1)" >&2
+  "$fuzzer" "${options[@]}" -merge=1 "$kept" "$found"
+  echo "fuzz.sh: $kept holds $(ls "$kept" | wc -l) inputs, $(du -sb "$kept" | cut -f1) bytes" >&2
   exit 0
 fi
 
