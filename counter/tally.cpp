@@ -11,7 +11,7 @@ namespace {
 // never wrapped (or, signed, undefined).
 template <class T>
 void addTo(T& to, T from) {
-    if (__builtin_add_overflow(to, from, &to)) throw std::overflow_error("overflow their sum");
+    if (__builtin_add_overflow(to, from, &to)) throw std::overflow_error("a sum does not fit its count");
 }
 
 template <class T, std::size_t N>

@@ -3,6 +3,7 @@
 // accepts must keep its contract and read back as itself; what it refuses is one
 // line naming the file.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -42,6 +43,32 @@ const std::string& realShard() {
     return text;
 }
 
+// The figures the contract cannot relate to the rest, against the files' own:
+// none may wrap round in the sum.
+void sumsArePartsOf(const Tally& t, std::int64_t wallMs, const std::vector<File>& files) {
+    __extension__ typedef __int128 Wide;
+    Wide spins = 0, gameMs = 0, wall = 0, draws = 0;
+    std::array<Wide, kTimerCount> ticks{};
+    std::array<Wide, kCueCount> cues{};
+    for (const File& f : files) {
+        const Shard s = readShard(f.text);
+        spins += s.tally.spins;
+        gameMs += s.tally.gameMs;
+        wall += s.wallMs;
+        draws += s.tally.draws;
+        for (std::size_t i = 0; i < kTimerCount; ++i)
+            ticks[i] += s.tally.ticks[i];
+        for (std::size_t i = 0; i < kCueCount; ++i)
+            cues[i] += s.tally.cues[i];
+    }
+    bool same = spins == t.spins && gameMs == t.gameMs && wall == wallMs && draws == t.draws;
+    for (std::size_t i = 0; i < kTimerCount; ++i)
+        same = same && ticks[i] == t.ticks[i];
+    for (std::size_t i = 0; i < kCueCount; ++i)
+        same = same && cues[i] == t.cues[i];
+    expect(same, "a merged count is not the sum of the files' own");
+}
+
 // Whether the merge accepted the files.
 bool merge(const std::vector<File>& files) {
     ShardMerge m;
@@ -54,6 +81,7 @@ bool merge(const std::vector<File>& files) {
     const Tally t = m.result();
     const std::string fault = mergeContractFault(t, m.wallMs());
     expect(fault.empty(), "the merge accepted what breaks its contract: " + fault);
+    sumsArePartsOf(t, m.wallMs(), files);
 
     // Every figure the merge reports, as the program would write it.
     const std::string json = reportOf(m, t);

@@ -174,7 +174,7 @@ bool ShardMerge::add(const std::string& name, std::string_view text) {
     }
     std::int64_t wallMs = 0;
     if (__builtin_add_overflow(wallMs_, s.wallMs, &wallMs))
-        return fail(name, "its wall time is more than the sum can hold");
+        return fail(name, "added to the files before it, the wall time does not fit its count");
     const std::vector<RunId> runs = s.tally.runs;
     // Summed apart, so that a sum too large for its count leaves the merge as it was.
     Tally sum;
@@ -189,7 +189,7 @@ bool ShardMerge::add(const std::string& name, std::string_view text) {
             sum.add(s.tally);
         }
     } catch (const std::overflow_error& e) {
-        return fail(name, std::string("its counts and the others' ") + e.what());
+        return fail(name, std::string("added to the files before it, ") + e.what());
     }
     for (const RunId& r : runs)
         fileOfSeed_.emplace(r.seed, name);

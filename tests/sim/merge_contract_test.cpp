@@ -115,7 +115,7 @@ TEST(ShardMerge, RefusesSumsThatOverflowAndKeepsWhatItHad) {
     ShardMerge m;
     ASSERT_TRUE(m.add("a.json", shardText(a))) << m.error();
     EXPECT_FALSE(m.add("b.json", shardText(b)));
-    EXPECT_EQ(m.error(), "b.json: its counts and the others' overflow their sum");
+    EXPECT_EQ(m.error(), "b.json: added to the files before it, a sum does not fit its count");
     EXPECT_EQ(shardText(m.result()), shardText(a)) << "the refused shard was partly added";
     Tally c = played(6, 100);
     c.draws = 1;
@@ -125,7 +125,7 @@ TEST(ShardMerge, RefusesSumsThatOverflowAndKeepsWhatItHad) {
     ShardMerge times;
     ASSERT_TRUE(times.add("a.json", jsonReport(a, 5, 1, std::numeric_limits<std::int64_t>::max())));
     EXPECT_FALSE(times.add("c.json", shardText(c)));
-    EXPECT_EQ(times.error(), "c.json: its wall time is more than the sum can hold");
+    EXPECT_EQ(times.error(), "c.json: added to the files before it, the wall time does not fit its count");
 }
 
 TEST(ShardMerge, RefusesAShardThatBreaksTheContractNamingIt) {
