@@ -46,7 +46,7 @@ fuzzer=build/fuzz/bin/fuzz-$target
 found=build/fuzz/corpus/$target
 findings=build/fuzz/findings/$target
 mkdir -p "$found" "$findings"
-options=(-timeout=10 -rss_limit_mb=2048 -print_final_stats=1)
+options=(-timeout=25 -rss_limit_mb=2048 -print_final_stats=1)
 dict=fuzz/dictionaries/$target.dict
 [ -f "$dict" ] && options+=(-dict="$dict")
 

@@ -62,7 +62,7 @@ auto readVariant(const QString& root, AssetId a, qreal ratio, Load load) {
     return got;
 }
 
-// What Qt's image readers decode at most (256 MB unless changed): a picture larger
+// What Qt's image readers decode at most (QImageReader::allocationLimit): a picture larger
 // at four bytes a pixel is refused as they would refuse it, before it is scaled up.
 bool withinAllocationLimit(QSize pixels) {
     const qint64 bytes = qint64{pixels.width()} * pixels.height() * 4;
