@@ -27,6 +27,7 @@
 #include "window/program/face_menu.h"
 #include "window/program/mute_action.h"
 #include "window/program/session_bus.h"
+#include "window/program/text_codeset.h"
 #include "window/sound/sound_player.h"
 
 namespace {
@@ -112,6 +113,8 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(startupMessages);
     QApplication app(qtArgc, argv);
     qInstallMessageHandler(nullptr);
+    // Qt has set the locale from the environment; the windows' titles need UTF-8.
+    sorayu::useUtf8Codeset();
     // The accessibility bridge asks the session bus at its first use: ask now, before
     // the picture loader's threads run and while no autolaunch can come of it.
     QAccessible::isActive();

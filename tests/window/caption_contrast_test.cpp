@@ -138,7 +138,8 @@ class CaptionsOnScene : public ::testing::TestWithParam<SceneCase> {};
 TEST_P(CaptionsOnScene, EveryCaptionReachesItsContrastInEveryColourItTakes) {
     const auto [scene, ratio] = GetParam();
     PictureStore& store = storeAt(ratio);
-    if (!store.has(sceneAsset(scene))) GTEST_SKIP() << "background " << scene << " absent";
+    ASSERT_TRUE(store.has(sceneAsset(scene)))
+        << "background " << assetPath(sceneAsset(scene)) << " is not in the build";
     const QImage& glyphs = glyphsAt(ratio);
 
     // What lies under the captions: the face with every caption hidden.

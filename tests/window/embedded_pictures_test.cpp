@@ -116,8 +116,8 @@ TEST(ProgramIcon, EverySizeIsEmbeddedSquareWithClearCorners) {
 // The shown rainbow loads its own copy of the vivid file: before its first turn
 // the face shows the vivid pixels, not the pastel ones.
 TEST_F(WindowTest, TheRainbowsOwnCopyShowsTheVividFrame) {
-    SKIP_WITHOUT_ASSET(nijiAsset(1));
-    SKIP_WITHOUT_ASSET(nijiAsset(2));
+    ASSERT_ASSET(nijiAsset(1));
+    ASSERT_ASSET(nijiAsset(2));
     BoardView& b = s.m->board;
     ASSERT_FALSE(b.samePicture(el::niji(0), el::niji(2)));
     b.setVisible(el::niji(0), true);

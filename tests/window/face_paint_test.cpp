@@ -47,7 +47,7 @@ class ReelPaint : public WindowTest, public ::testing::WithParamInterface<int> {
 TEST_P(ReelPaint, ReelShowsItsSymbolInsideABorderAtItsModelBox) {
     const int reel = GetParam();
     const ElementId w = el::Waku(reel);
-    SKIP_WITHOUT_ASSET(s.m->board.assetOf(s.m->board.element(w).picture));
+    ASSERT_ASSET(s.m->board.assetOf(s.m->board.element(w).picture));
     const QImage shot = render();
     const QRect box = pixelsOf(s.m->board, w);
     ASSERT_EQ(box, QRect(static_cast<int>(kReelHomeLeft[reel] / 15), kReelTop / 15, 85, 85));
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(EachReel, ReelPaint, ::testing::Values(0, 1, 2));
 // and shows its picture scaled for the device, not a blown-up small copy.
 TEST_F(WindowTest, AtPixelRatioTwoAReelIsDrawnSharpAtDoubledPixels) {
     const ElementId w = el::Waku(0);
-    SKIP_WITHOUT_ASSET(s.m->board.assetOf(s.m->board.element(w).picture));
+    ASSERT_ASSET(s.m->board.assetOf(s.m->board.element(w).picture));
     QImage shot(window->size() * 2, QImage::Format_RGB32);
     shot.setDevicePixelRatio(2.0);
     window->face()->render(&shot);
@@ -91,7 +91,7 @@ TEST_F(WindowTest, AtPixelRatioTwoAReelIsDrawnSharpAtDoubledPixels) {
 }
 
 TEST_F(WindowTest, AStoppedReelIsDrawnGrownWithTheDrawnSymbol) {
-    SKIP_WITHOUT_ASSET(symbolAsset(4));
+    ASSERT_ASSET(symbolAsset(4));
     saveGrab(render(), "opened");
     s.m->pressStart();
     s.expect({draw::leftSymbol(4)});
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Labels, LabelPaint,
                          CaseName{});
 
 TEST_F(WindowTest, AHiddenElementLeavesTheBackgroundShowing) {
-    SKIP_WITHOUT_ASSET(s.m->board.assetOf(s.m->board.background()));
+    ASSERT_ASSET(s.m->board.assetOf(s.m->board.background()));
     s.m->board.setVisible(el::Waku(1), false);
     refresh();
     const QImage shot = render();
@@ -162,7 +162,7 @@ TEST_F(WindowTest, AHiddenElementLeavesTheBackgroundShowing) {
 
 TEST_F(WindowTest, TheParadeIsDrawnOverAReelItMovesOnto) {
     BoardView& b = s.m->board;
-    SKIP_WITHOUT_ASSET(gunAsset(0));
+    ASSERT_ASSET(gunAsset(0));
     const Geometry reel = b.element(el::Waku(0)).geo;
     b.setGeometry(el::Gun(0), reel);
     refresh();

@@ -33,11 +33,10 @@ class NamedState : public WindowTest {
         shot = render();
         saveGrab(shot, ("state_" + std::string(stage::nameOf(st))).c_str());
     }
-    bool picturesPresent() const {
-        for (std::size_t i = 0; i < kAssetPaths.size(); ++i) {
-            if (!hasAsset(AssetId{static_cast<std::uint8_t>(i)})) return false;
-        }
-        return true;
+    // Every picture: the stages put up most of them.
+    void requireEveryPicture() const {
+        for (std::size_t i = 0; i < kAssetPaths.size(); ++i)
+            ASSERT_ASSET(AssetId{static_cast<std::uint8_t>(i)});
     }
     const BoardView& board() const { return s.m->board; }
 
@@ -62,7 +61,7 @@ class PlacedAtModelBox : public NamedState, public ::testing::WithParamInterface
 // Hiding the element changes pixels only inside its box (twips / 15), and for a
 // picture that fills its box, right up to every edge of it.
 TEST_P(PlacedAtModelBox, ElementChangesOnlyPixelsInsideItsModelBox) {
-    if (!picturesPresent()) GTEST_SKIP() << "pictures absent";
+    ASSERT_NO_FATAL_FAILURE(requireEveryPicture());
     const PlacedCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(playTo(c.stage));
     ASSERT_TRUE(board().visible(c.id));
@@ -146,7 +145,7 @@ class Overlap : public NamedState, public ::testing::WithParamInterface<OverlapC
 // Where the front element is opaque, the one behind cannot change a pixel; hide
 // the front one and the one behind shows there instead.
 TEST_P(Overlap, FrontElementHidesTheOneBehindWhereItIsOpaque) {
-    if (!picturesPresent()) GTEST_SKIP() << "pictures absent";
+    ASSERT_NO_FATAL_FAILURE(requireEveryPicture());
     const OverlapCase& c = GetParam();
     EXPECT_GT(paintIndex(c.front), paintIndex(c.back)) << "the model's paint order disagrees";
     ASSERT_NO_FATAL_FAILURE(playTo(c.stage));
@@ -188,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A parade picture is cut out: where it is transparent the reel beneath shows.
 TEST_F(NamedState, ParadeMidCrossingLetsTheReelShowThroughItsTransparentPixels) {
-    if (!picturesPresent()) GTEST_SKIP() << "pictures absent";
+    ASSERT_NO_FATAL_FAILURE(requireEveryPicture());
     ASSERT_NO_FATAL_FAILURE(playTo(Stage::Parade));
     for (int i : {0, 3, 4}) {
         const ElementId gun = el::Gun(i);
@@ -218,7 +217,7 @@ TEST_F(NamedState, ParadeMidCrossingLetsTheReelShowThroughItsTransparentPixels) 
 // The flashing squares show their back colour as a border around each reel,
 // and the rainbow shows around the center square.
 TEST_F(NamedState, SuperReachShowsPinkBordersAroundTheReelsAndTheRainbowAroundThem) {
-    if (!picturesPresent()) GTEST_SKIP() << "pictures absent";
+    ASSERT_NO_FATAL_FAILURE(requireEveryPicture());
     ASSERT_NO_FATAL_FAILURE(playTo(Stage::Super));
     for (int i = 0; i < 3; ++i) {
         const QRect square = modelPixels(board(), el::Waku2(i));

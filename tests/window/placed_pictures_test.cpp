@@ -38,8 +38,8 @@ class PlacedPicturePixels : public WindowTest, public ::testing::WithParamInterf
 
 TEST_P(PlacedPicturePixels, CopiedFromTheKeptDrawAsASmoothDrawThereGivesIt) {
     const PlacedCase c = GetParam();
-    SKIP_WITHOUT_ASSET(c.asset);
-    SKIP_WITHOUT_ASSET(sceneAsset(3));
+    ASSERT_ASSET(c.asset);
+    ASSERT_ASSET(sceneAsset(3));
     const QPixmap picture = pictures.scaled(c.asset, c.logical, c.ratio);
     ASSERT_FALSE(picture.isNull());
 

@@ -58,18 +58,27 @@ QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$sorayu" 2>"$work/st
 pid=$!
 pids+=("$pid")
 
-# weston's own view of the window: the opaque part of the surface is the client
-# area, inside the decorations Qt draws itself.
-opaque() {
-    weston-debug scene-graph 2>/dev/null | grep -A3 "top-level window 'Sorayu'" |
-        sed -n 's/.*\[opaque: (\([0-9]*\), \([0-9]*\)) -> (\([0-9]*\), \([0-9]*\))\].*/\1 \2 \3 \4/p'
+# weston's own view of the window, "x0 y0 x1 y1" twice: the whole surface, then its
+# opaque part, which is the client area inside the decorations Qt draws itself (a
+# surface without decorations is opaque all over).
+view() {
+    weston-debug scene-graph 2>/dev/null | grep -A3 "top-level window 'Sorayu'" | awk '
+        function box(s) { gsub(/->/, " ", s); gsub(/[^-0-9]+/, " ", s); sub(/^ /, "", s); return s }
+        /position:/ { whole = box($0) }
+        /\[opaque:/ { inside = box($0) }
+        /\[fully opaque\]/ { inside = whole }
+        END { if (whole != "" && inside != "") print whole, inside }'
 }
-mapped() { [ -n "$(opaque)" ]; }
+mapped() { [ -n "$(view)" ]; }
 wait_for "no window named Sorayu mapped" mapped
-read -r x0 y0 x1 y1 <<<"$(opaque)"
+read -r _ top _ _ x0 y0 x1 y1 <<<"$(view)"
 [ $((x1 - x0)) = 709 ] && [ $((y1 - y0)) = 666 ] ||
     fail "client area is $((x1 - x0))x$((y1 - y0)), not 709x666"
 echo "window mapped: client area 709x666 at $x0,$y0"
+# weston draws no title bar: Qt draws its own above the client area, which Qt 6.4
+# does only where its EGL integration loads (so the program leaves it loaded).
+[ $((y0 - top)) -ge 20 ] ||
+    fail "no title bar above the client area (the surface starts at y $top, the client area at $y0)"
 
 reels() { # name: the reels' part of the screen
     (cd "$work" && rm -f wayland-screenshot*.png && weston-screenshooter >/dev/null 2>&1)

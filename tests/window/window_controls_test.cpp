@@ -27,7 +27,7 @@ TEST_F(WindowTest, OpensWithTheDesignCaptionSizeAndFrame) {
 
 // Set once the face has painted its first frame, which it does not wait for.
 TEST_F(WindowTest, TheIconComesAfterTheFirstFrameWithEverySize) {
-    SKIP_WITHOUT_ASSET(symbolAsset(0));  // pictures and icon are generated together
+    ASSERT_ASSET(symbolAsset(0));  // pictures and icon are generated together
     EXPECT_TRUE(window->windowIcon().isNull()) << "before any frame";
     render();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->windowIcon().isNull(); }, 20000))

@@ -51,10 +51,8 @@ QImage renderFace(const BoardView& b, PictureStore& store, qreal dpr);
 // Largest per-channel difference of two colours.
 int colorDistance(QColor a, QColor b);
 
-// Skips the test while the generated picture is not there yet.
-#define SKIP_WITHOUT_ASSET(asset)                                                          \
-    do {                                                                                   \
-        if (!hasAsset(asset)) GTEST_SKIP() << "picture " << assetPath(asset) << " absent"; \
-    } while (false)
+// The pictures are compiled into the test program: one it lacks is a broken build.
+#define ASSERT_ASSET(asset) \
+    ASSERT_TRUE(hasAsset(asset)) << "picture " << assetPath(asset) << " is not in the build"
 
 }  // namespace sorayu::test
