@@ -69,6 +69,14 @@ bool withinAllocationLimit(QSize pixels) {
     return bytes <= qint64{QImageReader::allocationLimit()} * 1024 * 1024;
 }
 
+// A background is laid out at its header's size from the face's corner, and only
+// the part within the face is ever shown: one more than twice the face's size in
+// either direction is none of this face's, though a few bytes could claim it.
+bool fitsTheFace(QSize logical) {
+    return logical.width() <= 2 * kClientWidthTwips / kTwipsPerPixel &&
+           logical.height() <= 2 * kClientHeightTwips / kTwipsPerPixel;
+}
+
 std::size_t sceneIndex(AssetId a) {
     return static_cast<std::size_t>(a.index - kSceneAssetBase);
 }
@@ -116,6 +124,7 @@ std::optional<PictureStore::Encoded> PictureStore::encodedOf(QByteArray bytes, q
     if (!reader.canRead() || pixels.isEmpty() || !withinAllocationLimit(pixels))
         return std::nullopt;
     e.logical = (QSizeF(pixels) / fileRatio).toSize();
+    if (!fitsTheFace(e.logical)) return std::nullopt;
     return e;
 }
 

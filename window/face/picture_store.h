@@ -70,7 +70,7 @@ class PictureStore {
     // How every picture's bytes are read, whatever file they come from (the
     // embedded ones here, anything in the fuzz target). A background's file with
     // its header read, the pixels left for later: nothing when no image reader
-    // knows it or it has no pixels.
+    // knows it, it has no pixels, or it is far larger than the face.
     static std::optional<Encoded> encodedOf(QByteArray bytes, qreal fileRatio);
     // A background decoded at exactly `ratio` device pixels per logical pixel in
     // the screen's own layout; null when its pixels do not decode.
