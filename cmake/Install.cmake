@@ -173,8 +173,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # A sound server the sound reaches the speakers through (Qt Multimedia speaks
 # PulseAudio's protocol, which PipeWire's pipewire-pulse serves too).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland, pipewire-pulse | pulseaudio")
-# sorayu-sim-scale-out runs its shards through GNU parallel.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "parallel")
+# sorayu-sim-scale-out runs its shards through GNU parallel, or submits them to Slurm.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "parallel, slurm-client")
 
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/" "/build-[^/]*/" "/node_modules/")

@@ -36,11 +36,7 @@ std::string hitTypeText(const HitRecord& h) {
 }
 
 std::string hitShowText(HitShow s) {
-    static constexpr std::array<const char*, kHitShows> kWords = {
-        "ノーマルリーチ", "ノーマル 復活", "プレミアム雨", "晴れ予告",
-        "晴れ予告 復活",  "名物群",        "名物群 復活",
-    };
-    return kWords[static_cast<std::size_t>(s)];
+    return std::string(hitShowWords(s));
 }
 
 std::string chainPlaceText(std::uint64_t chain) {

@@ -2,13 +2,26 @@
 // The data counter's figures as a fan reads them, for the simulator's report and
 // the window alike.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "counter/hit_record.h"
 #include "counter/theory.h"
 
 namespace sorayu {
+
+// Each hit presentation in a few words, as the counter's history and the showings
+// name it.
+inline constexpr std::array<std::string_view, kHitShows> kHitShowWords{
+    "ノーマルリーチ", "ノーマル 復活", "プレミアム雨", "晴れ予告",
+    "晴れ予告 復活",  "名物群",        "名物群 復活",
+};
+constexpr std::string_view hitShowWords(HitShow s) {
+    return kHitShowWords[static_cast<std::size_t>(s)];
+}
 
 std::string oddsText(double p);                   // measured odds: "1/60.66"; "0" for none
 std::string exactOddsText(Fraction p);            // a theory's odds to its last digit: "1/7.875"

@@ -9,6 +9,9 @@
 // play resumes from where it stood, as after a pause. Nothing is skipped inside the
 // played span. Time that passes while nothing is planned (no timer on) is free.
 //
+// Hold rule: real time during which play is held (a showing has the face) is not
+// played either; play resumes exactly where it stood.
+//
 // Frame rule: the driver wakes at most once a frame (kFrameMs). A tick due sooner
 // after the last wake waits for the next frame and runs then, at its own virtual
 // time, with any others that fell due meanwhile. The reels step every 30 ms, the
@@ -47,6 +50,12 @@ class ClockFollower {
     // `lastWakeMs`: when it falls due, but not within a frame of the last wake.
     std::int64_t wakeFor(VirtualMs v, std::int64_t lastWakeMs) const {
         return std::max(realFor(v), lastWakeMs + kFrameMs);
+    }
+    // `realMs` of real time passed while play was held: none of it is played, and
+    // a wake planned before the hold is planned as much later.
+    void hold(std::int64_t realMs) {
+        offsetMs_ += realMs;
+        if (planned_) *planned_ += realMs;
     }
     std::int64_t skippedMs() const { return offsetMs_; }
 

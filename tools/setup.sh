@@ -29,8 +29,10 @@ packages=(
   qt6-wayland weston python3-pyatspi at-spi2-core
   # the picture generator (tools/gen-assets) renders its SVG with rsvg-convert
   librsvg2-bin
-  # the simulator's study in shards (sim/scale-out.sh) and its test
-  parallel
+  # the simulator's study in shards (sim/scale-out.sh) and its test; a one-node
+  # Slurm cluster for the Slurm study's tests, in namespaces of its own (iproute2
+  # brings up its network)
+  parallel slurmctld slurmd slurm-client munge iproute2
   # a private sound server with a null sink, recorded by the sound test; sox to
   # measure the generated sounds
   pulseaudio pulseaudio-utils sox

@@ -27,6 +27,7 @@
 #include "window/program/face_menu.h"
 #include "window/program/mute_action.h"
 #include "window/program/session_bus.h"
+#include "window/program/showings_menu.h"
 #include "window/program/text_codeset.h"
 #include "window/sound/sound_player.h"
 
@@ -136,9 +137,11 @@ int main(int argc, char** argv) {
                                [](const QUrl& url) { QDesktopServices::openUrl(url); });
     window.attachCounter(counter);
     // A cue is heard as its tick runs, which is when the face shows it.
-    const sorayu::CueWatch cues(machine,
-                                [&sound](const sorayu::TimedCue& c) { sound.play(c.cue); });
+    const auto hear = [&sound](const sorayu::TimedCue& c) { sound.play(c.cue); };
+    const sorayu::CueWatch cues(machine, hear);
     sorayu::addMuteAction(*window.faceMenu(), sound);
+    // A child of the window, which it lives as long as; a showing is heard too.
+    new sorayu::ShowingsMenu(window, hear);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = window.frameGeometry();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +98,30 @@ TEST(DataCounter, ShowsWhatTheSimulatorCountsForTheSameSeed) {
             EXPECT_GE(f.longestChain, finished);
         else
             EXPECT_EQ(f.longestChain, finished);
+        // The report's line says the longest chain its chains table names, which is the
+        // window's unless a chain is still going there.
+        const std::string longest = lineOf(sim, "最大連チャン (longest chain)");
+        std::string chainsTable;
+        for (const sim::ReportTable& table : sim::reportTables(t))
+            if (table.key == "chains") chainsTable = table.lines.back();
+        EXPECT_NE(chainsTable.find("longest " + longest), std::string::npos)
+            << "the counter says 最大連チャン " << longest << ", the chains table \"" << chainsTable
+            << "\"";
+        // Its hits by type and its current drought are the board's.
+        std::map<std::string, std::string> board;
+        for (const auto& [caption, value] : sim::boardCells(t))
+            board[caption] = value;
+        const std::string types = lineOf(sim, "確変 / 通常 (hit types)");
+        const std::string boardTypes = board["確変当たり"] + " / " + board["通常当たり"] + "  ";
+        EXPECT_TRUE(types.starts_with(boardTypes))
+            << "the counter's hit types \"" << types << "\", wanted the board's \"" << boardTypes
+            << "\" first";
+        EXPECT_EQ(lineOf(sim, "現在はまり (current drought)"), board["現在はまり数"])
+            << "wanted the board's current drought";
+        if (!w.m.kakuhen()) {
+            EXPECT_EQ(longest, f.longestChain == 0 ? "-" : std::to_string(f.longestChain) + " 連")
+                << "wanted the window's longest chain, " << f.longestChain;
+        }
 
         // A spin's balance joins the slump graph when its story is told: at the
         // next spin's start, or at once for a paid hit.

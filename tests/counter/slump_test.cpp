@@ -24,8 +24,9 @@ struct Walk {
 TEST(SlumpSeries, KeepsBoundedColumnsWithThePlaysExtremes) {
     for (const bool told : {true, false}) {
         for (const std::uint64_t spins :
-             {std::uint64_t{1}, std::uint64_t{10}, std::uint64_t{1199}, std::uint64_t{1201},
-              std::uint64_t{2401}, std::uint64_t{100'000}, std::uint64_t{1'000'003}}) {
+             {std::uint64_t{1}, std::uint64_t{10}, std::uint64_t{1199}, std::uint64_t{1200},
+              std::uint64_t{1201}, std::uint64_t{2401}, std::uint64_t{3000}, std::uint64_t{20'000},
+              std::uint64_t{100'000}, std::uint64_t{1'000'001}, std::uint64_t{1'000'003}}) {
             SCOPED_TRACE(testing::Message() << (told ? "told " : "growing ") << spins);
             SlumpSeries s = told ? SlumpSeries(spins) : SlumpSeries();
             Walk walk(spins);
@@ -50,6 +51,25 @@ TEST(SlumpSeries, KeepsBoundedColumnsWithThePlaysExtremes) {
             EXPECT_EQ(low->lowAt, lowestAt);
             EXPECT_EQ(high->high, highest);
             EXPECT_EQ(high->highAt, highestAt);
+            // Told its length, a series takes the fewest spins a column that fit the run
+            // in its columns, from the start: it never halves them, and its last column
+            // ends at the final spin.
+            if (told) {
+                const std::uint64_t perColumn =
+                    (spins + SlumpSeries::kColumns - 1) / SlumpSeries::kColumns;
+                EXPECT_EQ(s.spinsPerColumn(), perColumn)
+                    << "wanted ceil(" << spins << " / " << SlumpSeries::kColumns
+                    << ") spins a column";
+                EXPECT_EQ(s.columns().size(), (spins + perColumn - 1) / perColumn)
+                    << "wanted a column for every " << perColumn << " spins";
+                const SlumpColumn& end = s.columns().back();
+                EXPECT_TRUE(end.low <= points && points <= end.high &&
+                            std::max(end.lowAt, end.highAt) <= spins &&
+                            spins - std::min(end.lowAt, end.highAt) < perColumn)
+                    << "the last column, spins " << end.lowAt << " and " << end.highAt << ", "
+                    << end.low << " to " << end.high << ", should hold the final spin " << spins
+                    << " and its balance " << points;
+            }
             // A growing series keeps at least half its room in use once it has merged.
             if (!told && spins > SlumpSeries::kColumns) {
                 EXPECT_GT(s.columns().size(), SlumpSeries::kColumns / 2);

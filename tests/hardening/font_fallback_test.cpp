@@ -10,6 +10,7 @@
 #include <string>
 
 #include "board/face_design.h"
+#include "qt_print.h"
 #include "window/face/font_faces.h"
 #include "window/face/qt_convert.h"
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "case_name.h"
+#include "driver_aim.h"
 #include "flow/intervals.h"
 #include "flow/steps.h"
 #include "moments.h"
@@ -71,11 +72,14 @@ TEST_P(CloseAt, TheDriverStopsAndNothingTicksAfterwards) {
     }
 
     PictureStore pictures;
+    QElapsedTimer sinceWindow;  // started before the window's driver
+    sinceWindow.start();
     auto window = std::make_unique<BoardWindow>(m, pictures, QUrl(), nullptr);
     window->show();
     window->button(el::Start)->click();  // disabled when play already runs: harmless
     if (c.moment == nullptr) {
         window->driver()->pressStart();
+        ASSERT_TRUE(aimedAtTheNextTick(*window->driver(), m, sinceWindow));
         // The first spin starts kFirstSpinMs after Start.
         ASSERT_TRUE(pumpUntil([&m] { return m.ticks(TimerId::Timer8) > 0; }))
             << "the driver did not play";
@@ -83,6 +87,7 @@ TEST_P(CloseAt, TheDriverStopsAndNothingTicksAfterwards) {
         // The driver goes on from the machine's own time: wait for its next tick
         // (a re-lottery can be quiet for a second).
         window->driver()->pressStart();
+        ASSERT_TRUE(aimedAtTheNextTick(*window->driver(), m, sinceWindow));
         const std::uint64_t before = ticks;
         ASSERT_TRUE(pumpUntil([&] { return ticks > before; }))
             << "the driver did not play on from the moment";

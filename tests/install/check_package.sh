@@ -47,13 +47,13 @@ arch=$(dpkg --print-architecture)
 debs=("$work"/*.deb)
 [ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || { echo "check_package: expected one .deb, found: ${debs[*]}" >&2; exit 1; }
 deb=${debs[0]}
-[ "$(basename "$deb")" = "sorayu_${version}_${arch}.deb" ] || fail "package file is $(basename "$deb")"
+[ "$(basename "$deb")" = "sorayu_${version}_${arch}.deb" ] || fail "package file is $(basename "$deb"), wanted sorayu_${version}_${arch}.deb"
 echo "package: $deb ($(stat -c %s "$deb") bytes)"
 
 field() { dpkg-deb -f "$deb" "$1"; }
-[ "$(field Package)" = sorayu ] || fail "Package is '$(field Package)'"
-[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
-[ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
+[ "$(field Package)" = sorayu ] || fail "Package is '$(field Package)', wanted sorayu"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', wanted $version"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)', wanted $arch"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 
 # The bare package names of a relationship field, one a line: "a (>= 1) | b, c" -> a b c
@@ -124,7 +124,7 @@ for f in "${programs[@]}" "${modules[@]}"; do
 done
 if [ -x "$root/usr/bin/sorayu-sim" ]; then
     out=$("$root/usr/bin/sorayu-sim" --version) || fail "packaged sorayu-sim --version failed"
-    [ "$out" = "sorayu-sim $version" ] || fail "packaged sorayu-sim says '$out'"
+    [ "$out" = "sorayu-sim $version" ] || fail "packaged sorayu-sim says '$out', wanted 'sorayu-sim $version'"
     "$root/usr/bin/sorayu-sim-scale-out" --help | grep -q "^usage: sorayu-sim-scale-out" ||
         fail "packaged sorayu-sim-scale-out --help failed"
 fi

@@ -28,8 +28,9 @@ CELL = {name: value for name, (_, value, _) in BOARD.items()}
 
 
 def run(*args, expect=0):
+    """The simulator's result; with expect=None, whatever its exit."""
     p = subprocess.run([SIM, *args], capture_output=True, text=True, timeout=120)
-    if p.returncode != expect:
+    if expect is not None and p.returncode != expect:
         sys.exit(f"{args}: exit {p.returncode}, wanted {expect}\n{p.stderr}")
     return p
 
@@ -66,9 +67,10 @@ def board_invariants():
         check(len(r["board"]) == 28, f"{where}: {len(r['board'])} board texts")
         spins_cell = v[CELL["TotalSpins"]]
         check(r["spins"] == total and spins_cell == total,
-              f"{where}: {r['spins']}, {spins_cell} spins")
+              f"{where}: wanted {total} spins, got {r['spins']} and {spins_cell} on the board")
         check(r["normal"]["spins"] + r["kakuhen"]["spins"] == total, f"{where}: mode spins")
-        check(r["ticks"]["Timer8"] == total, f"{where}: {r['ticks']['Timer8']} Timer8 ticks")
+        check(r["ticks"]["Timer8"] == total,
+              f"{where}: wanted {total} Timer8 ticks, got {r['ticks']['Timer8']}")
         payouts = v[CELL["KakuhenHits"]] + v[CELL["NormalTypeHits"]]
         by_reach = sum(v[CELL[c]]
                        for c in ["NormalReachHits", "WeatherSuperHits", "ParadeSuperHits"])
@@ -174,11 +176,13 @@ def write_failures():
         for command, args, says in cases:
             p = run_shell(command, *args)
             check(p.returncode == 1 and says in p.stderr,
-                  f"{command} {args}: exit {p.returncode}, {p.stderr!r}")
+                  f"{command} {args}: wanted exit 1 and {says!r}, got exit {p.returncode}, "
+                  f"{p.stderr!r}")
         # With stdout closed, the trace file must not take its place and the report.
         trace = os.path.join(d, "trace.txt")
         p = run_shell('"$0" "$@" >&-', "--spins", "3", "--seed", "1", "--trace", trace)
-        check(p.returncode == 1, f"closed stdout with a trace: exit {p.returncode}")
+        check(p.returncode == 1,
+              f"closed stdout with a trace: wanted exit 1, got {p.returncode}, {p.stderr!r}")
         check("データカウンター" not in open(trace).read(), "the report went into the trace file")
 
 
@@ -240,7 +244,17 @@ def merge_refusals():
             with open(path, "w") as f:
                 f.write(content)
             return path
-        both = made("both.json", run("--merge", good, other, "--json").stdout)
+        both_text = run("--merge", good, other, "--json").stdout
+        both = made("both.json", both_text)
+
+        def edited(name, source, edit):
+            # The report as a hand or a half-done copy might leave it: one figure changed.
+            r = json.loads(source)
+            edit(r)
+            return made(name, json.dumps(r, ensure_ascii=False) + "\n")
+
+        def add_one(figures, key):
+            figures[key] += 1
         cases = [
             ([good, made("cut.json", text[: len(text) // 2])], "cut.json", "not a whole JSON"),
             ([made("text.txt", run("--spins", "30", "--seed", "5").stdout)], "text.txt",
@@ -256,14 +270,28 @@ def merge_refusals():
             ([both, other], other, "seed 6 was played in"),
             ([made("edited.json", text.replace('"spins": 300,', '"spins": 301,', 1))],
              "edited.json", "do not add up"),
+            # Each figure that must agree, broken alone: the others still agree.
+            ([edited("modes.json", text, lambda r: add_one(r["shard"]["modes"][0], "spins"))],
+             "modes.json", "do not add up"),
+            ([edited("kakuhen.json", text, lambda r: add_one(r["shard"]["modes"][1], "spins"))],
+             "kakuhen.json", "do not add up"),
+            ([edited("run.json", both_text, lambda r: add_one(r["shard"]["runs"][1], 1))],
+             "run.json", "do not add up"),
+            ([edited("first.json", text, lambda r: add_one(r["shard"]["runs"][0], 0))],
+             "first.json", "do not begin with its seed"),
+            ([edited("columns.json", text,
+                     lambda r: r["shard"]["slump"]["columns"].extend([[1, 0, 1, 0]] * 1200))],
+             "columns.json", "too many slump columns"),
             ([os.path.join(d, "missing.json")], "missing.json",
              "cannot read it: No such file or directory"),
         ]
         for files, names, says in cases:
-            p = run("--merge", *files, expect=1)
+            p = run("--merge", *files, expect=None)
             lines = p.stderr.splitlines()
-            check(len(lines) == 1 and names in lines[0] and says in lines[0],
-                  f"{[os.path.basename(f) for f in files]}: {p.stderr!r}")
+            check(p.returncode == 1 and len(lines) == 1 and names in lines[0] and says in lines[0],
+                  f"{[os.path.basename(f) for f in files]}: wanted exit 1 and one line naming "
+                  f"{os.path.basename(names)} and saying {says!r}, got exit {p.returncode}, "
+                  f"{p.stderr!r}")
             check(p.stdout == "", f"{files}: wrote to stdout")
 
 
@@ -278,9 +306,12 @@ def intervals():
             lo, hi = row["ci95"]
             label = row["label"]
             least = -11 if label == "points per spin" else 1 if "mean" in label else 0
-            check(lo >= least and (hi is None or lo <= hi), f"seed {seed}: {label} {row['ci95']}")
+            check(lo >= least and (hi is None or lo <= hi),
+                  f"seed {seed}: {label}: wanted an interval from {least} up, low end first, "
+                  f"got {row['ci95']}")
             if "share" in label or "確率" in label:
-                check(hi <= 1, f"seed {seed}: {label} {row['ci95']}")
+                check(hi <= 1, f"seed {seed}: {label}: wanted a share's interval to end at 1 "
+                               f"or below, got {row['ci95']}")
     held = {"99 % of hits come within (spins)": 0, "99.9 % of hits come within (spins)": 0}
     seeds = range(1, 21)
     for seed in seeds:
@@ -289,7 +320,8 @@ def intervals():
                 lo, hi = row["ci95"]
                 held[row["label"]] += lo <= row["theory"] and (hi is None or row["theory"] <= hi)
     for label, n in held.items():
-        check(n >= 18, f"{label}: the interval held the theory for {n} seeds in {len(seeds)}")
+        check(n >= 18, f"{label}: wanted the interval to hold the theory for 18 seeds or more "
+                       f"in {len(seeds)}, it held it for {n}")
 
 
 def plots_folder():
@@ -330,15 +362,26 @@ def every_cue():
     # A long run asks for every sound, each as often as the play it follows.
     r = report("--spins", "20000", "--seed", "8")
     cues, ticks, v = r["cues"], r["ticks"], r["board"]
-    check(len(cues) == 14 and all(n > 0 for n in cues.values()), f"a cue never sounded: {cues}")
-    check(cues["stop-left"] == ticks["Timer8"] + ticks["Resel1"], "left stops and reel starts")
-    check(cues["reach"] == ticks["Timer7"], f"{cues['reach']} reaches, {ticks['Timer7']} decisions")
-    check(cues["jackpot"] == int(v[12]) + int(v[13]), "jackpots and hits on the board differ")
+    check(len(cues) == 14 and all(n > 0 for n in cues.values()),
+          f"wanted each of 14 cues asked for at least once, got {cues}")
+    check(cues["stop-left"] == ticks["Timer8"] + ticks["Resel1"],
+          f"wanted a left stop for each of {ticks['Timer8']} spins and {ticks['Resel1']} "
+          f"re-lottery spins, {ticks['Timer8'] + ticks['Resel1']}, got {cues['stop-left']}")
+    check(cues["reach"] == ticks["Timer7"],
+          f"wanted a reach cue for each of {ticks['Timer7']} reach decisions, got {cues['reach']}")
+    hits = int(v[CELL["KakuhenHits"]]) + int(v[CELL["NormalTypeHits"]])
+    check(cues["jackpot"] == hits,
+          f"wanted a jackpot cue for each of the board's {hits} hits, got {cues['jackpot']}")
     # A kakuhen hit in kakuhen mode keeps it on: a start is only heard after an end.
     starts, ends = cues["kakuhen-start"], cues["kakuhen-end"]
-    check(ends <= starts <= ends + 1, f"kakuhen mode started {starts} times, ended {ends}")
-    check(cues["weather"] + cues["rain"] == ticks["Sun2"], "weather notices and their ends differ")
-    check(cues["emblem"] == ticks["Pre1"], "emblems and Pre1 ticks differ")
+    check(ends <= starts <= ends + 1,
+          f"wanted kakuhen mode started as often as it ended ({ends}) or once more, "
+          f"got {starts} starts")
+    check(cues["weather"] + cues["rain"] == ticks["Sun2"],
+          f"wanted a weather or rain cue for each of {ticks['Sun2']} notices' ends, got "
+          f"{cues['weather']} weather and {cues['rain']} rain")
+    check(cues["emblem"] == ticks["Pre1"],
+          f"wanted an emblem cue for each of {ticks['Pre1']} Pre1 ticks, got {cues['emblem']}")
 
 
 def cell_name(i):

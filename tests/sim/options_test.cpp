@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,13 +65,9 @@ struct Bad {
 };
 
 const Bad kBad[] = {
-    {"SpinsZero", {"--spins", "0"}, "--spins wants a whole number"},
     {"SpinsNegative", {"--spins", "-3"}, "--spins wants"},
     {"SpinsNotANumber", {"--spins", "12x"}, "not '12x'"},
     {"SpinsMissingValue", {"--spins"}, "--spins needs a value"},
-    {"SeedTooBig", {"--seed", "18446744073709551616"}, "--seed wants"},
-    {"JobsZero", {"--jobs", "0"}, "--jobs wants a whole number from 1"},
-    {"JobsTooMany", {"--jobs", "257"}, "--jobs wants"},
     {"UnknownOption", {"--fast"}, "unknown option '--fast'"},
     {"StrayArgument", {"100"}, "unexpected argument '100'"},
     {"ValueOnAFlag", {"--json=yes"}, "--json takes no value"},
@@ -82,7 +79,6 @@ const Bad kBad[] = {
     {"SpinsTopOf64Bits", {"--spins", "18446744073709551615", "--jobs", "2"}, "is too large"},
     {"SpinsATrillion", {"--spins", "1000000000000", "--plots", "p"}, "is too large"},
     {"SpinsBeyond64Bits", {"--spins", "99999999999999999999999"}, "is too large"},
-    {"SpinsOneAboveTheLimit", {"--spins", "100000000001"}, "at most 100000000000"},
     {"HitsWithJobs", {"--hits", "h.csv", "--jobs", "2"}, "--hits follows one run"},
     {"HitsAndJsonOnStdout", {"--hits", "-", "--json"}, "stdout"},
     {"HitsAndTraceOnStdout", {"--hits", "-", "--trace", "-"}, "stdout"},
@@ -103,11 +99,80 @@ const Bad kBad[] = {
     {"EmptyFileToMerge", {"--merge", "a.json", ""}, "an empty argument"},
 };
 
+// Each number option at its least and its greatest, and one past each: the edges
+// are where a slip of < for <= hides.
+struct Edge {
+    const char* name;
+    std::vector<std::string_view> args;  // the option under test comes first
+    std::optional<std::uint64_t> takes;  // the value it is taken as; none: refused
+    const char* says = "";               // part of the refusal
+};
+
+void PrintTo(const Edge& e, std::ostream* os) {
+    for (std::string_view a : e.args)
+        *os << a << ' ';
+}
+
+std::uint64_t valueOf(const Options& o, std::string_view option) {
+    if (option == "--spins") return o.spins;
+    if (option == "--seed") return o.seed.value_or(~std::uint64_t{0} - 1);
+    if (option == "--jobs") return o.jobs;
+    return o.shard.value_or(~std::uint64_t{0} - 1);
+}
+
+constexpr std::uint64_t kTop = 18446744073709551615u;
+
+const Edge kEdges[] = {
+    {"SpinsLeast", {"--spins", "1"}, 1},
+    {"SpinsZero",
+     {"--spins", "0"},
+     {},
+     "--spins wants a whole number from 1 to 100000000000, not '0'"},
+    {"SpinsGreatest", {"--spins", "100000000000"}, kMaxSpins},
+    {"SpinsOneAboveTheLimit", {"--spins", "100000000001"}, {}, "at most 100000000000"},
+    {"SeedLeast", {"--seed", "0"}, 0},
+    {"SeedBelowZero", {"--seed", "-1"}, {}, "--seed wants a whole number from 0 to"},
+    {"SeedGreatest", {"--seed", "18446744073709551615"}, kTop},
+    {"SeedTooBig", {"--seed", "18446744073709551616"}, {}, "to 18446744073709551615, not '18446"},
+    {"JobsLeast", {"--jobs", "1"}, 1},
+    {"JobsZero", {"--jobs", "0"}, {}, "--jobs wants a whole number from 1 to 256, not '0'"},
+    {"JobsGreatest", {"--jobs", "256"}, 256},
+    {"JobsTooMany", {"--jobs", "257"}, {}, "--jobs wants a whole number from 1 to 256, not '257'"},
+    {"ShardLeast", {"--shard", "0", "--seed", "1"}, 0},
+    {"ShardBelowZero", {"--shard", "-1", "--seed", "1"}, {}, "--shard wants a whole number from 0"},
+    {"ShardGreatest", {"--shard", "18446744073709551615", "--seed", "1"}, kTop},
+    {"ShardTooBig",
+     {"--shard", "18446744073709551616", "--seed", "1"},
+     {},
+     "to 18446744073709551615, not '18446"},
+};
+
+class NumberEdges : public ::testing::TestWithParam<Edge> {};
+
+TEST_P(NumberEdges, TakeTheLeastAndTheGreatestAndRefuseOnePast) {
+    const Edge& e = GetParam();
+    const Parsed p = parse(e.args);
+    if (e.takes) {
+        ASSERT_TRUE(p.error.empty()) << e.args[0] << " " << e.args[1] << ": wanted it taken as "
+                                     << *e.takes << ", refused with: " << p.error;
+        EXPECT_EQ(valueOf(p.options, e.args[0]), *e.takes);
+    } else {
+        EXPECT_NE(p.error.find(e.says), std::string::npos)
+            << e.args[0] << " " << e.args[1] << ": wanted a refusal saying \"" << e.says
+            << "\", got \"" << p.error << "\"";
+        EXPECT_EQ(p.error.find('\n'), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NumberEdges, ::testing::ValuesIn(kEdges),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 class BadArgs : public ::testing::TestWithParam<Bad> {};
 
 TEST_P(BadArgs, AreRefusedWithAClearLine) {
     const Parsed p = parse(GetParam().args);
-    EXPECT_NE(p.error.find(GetParam().says), std::string::npos) << p.error;
+    EXPECT_NE(p.error.find(GetParam().says), std::string::npos)
+        << "wanted a refusal saying \"" << GetParam().says << "\", got \"" << p.error << "\"";
     for (const char c : p.error)
         EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7f) << p.error;
 }

@@ -8,6 +8,7 @@
 #include "flow/intervals.h"
 #include "flow/steps.h"
 #include "scripted_draw.h"
+#include "showing/showings.h"
 
 namespace sorayu::test {
 
@@ -32,6 +33,6 @@ bool resolved(const Machine& m);
 // Scripts the draws a weather notice takes while it flickers.
 void expectWeatherFlicker(ScriptedMachine& s, int place = 0);
 
-inline constexpr int kWeatherFlickerDraws = 19;  // every 100 ms until its end at 2000 ms
+inline constexpr int kWeatherFlickerDraws = kWeatherFlickers;  // the core's count
 
 }  // namespace sorayu::test

@@ -10,6 +10,7 @@
 
 #include "flow/clock_follow.h"
 #include "flow/draw.h"
+#include "flow/intervals.h"
 #include "flow/machine.h"
 #include "window/program/clock_driver.h"
 
@@ -64,6 +65,38 @@ TEST(ClockDriver, AWakeFarPastThePlanIsAPauseNotARace) {
     for (int wake = 0; wake < 50; ++wake) {
         d.wakeLate(wake % 2 == 0 ? 0 : 10);
         ASSERT_EQ(d.m.now(), d.realMs - skippedMs) << "after the pause, at real " << d.realMs;
+    }
+}
+
+// Start pressed after the window stood idle: the first spin is due kFirstSpinMs after
+// the press, in real time, whether the machine is fresh or was brought on before
+// the driver took it (a staged moment).
+TEST(ClockDriver, StartAfterIdleTimeArmsTheFirstSpinFromThePress) {
+    struct Case {
+        const char* name;
+        VirtualMs underWayMs;  // the machine's own time when the driver takes it
+        std::int64_t idleMs;   // real time before Start is pressed
+    };
+    for (const Case& c : {Case{"fresh", 0, 7000}, Case{"fresh, pressed at once", 0, 0},
+                          Case{"under way", 40'000, 7000}}) {
+        SCOPED_TRACE(c.name);
+        auto m = std::make_unique<Machine>(std::make_unique<SeededSource>(20261214));
+        m->advanceTo(c.underWayMs);
+        std::int64_t realMs = 0;
+        ClockDriver driver{*m, {}, nullptr, [&realMs] { return realMs; }};
+        realMs = c.idleMs;
+        driver.pressStart();
+        ASSERT_TRUE(m->isOn(TimerId::Timer8));
+        const std::optional<std::int64_t> wake = driver.wakeAtMs();
+        ASSERT_TRUE(wake.has_value()) << "not aimed after Start";
+        EXPECT_EQ(*wake, c.idleMs + kFirstSpinMs)
+            << "Start pressed at " << c.idleMs << " ms of real time: wanted the first spin "
+            << kFirstSpinMs << " ms later, the machine's clock stood at " << m->now() << " ms";
+        realMs = *wake;
+        driver.wake();
+        EXPECT_EQ(m->ticks(TimerId::Timer8), 1u) << "the first spin did not start when aimed";
+        EXPECT_EQ(m->now(), c.underWayMs + c.idleMs + kFirstSpinMs)
+            << "the virtual clock should have followed the idle time and the wait";
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "counter/counter_text.h"
 #include "counter/data_counter.h"
+#include "qt_print.h"
 #include "stages.h"
 #include "window/counter/counter_window.h"
 #include "window/counter/slump_graph.h"

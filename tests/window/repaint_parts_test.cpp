@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegion>
+#include <string>
 #include <vector>
 
 #include "window/face/repaint_parts.h"
@@ -58,6 +59,57 @@ const MergeCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, MergedMoves, ::testing::ValuesIn(kCases));
+
+std::string rectsText(const std::vector<QRect>& rects) {
+    std::string text;
+    for (const QRect& r : rects) {
+        text += "{" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " +
+                std::to_string(r.width()) + "x" + std::to_string(r.height()) + "} ";
+    }
+    return text;
+}
+
+struct BandCase {
+    const char* name;
+    std::vector<QRect> rects;  // united into the region QRegion cuts into bands
+    std::size_t parts;
+};
+
+void PrintTo(const BandCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CoarseParts : public ::testing::TestWithParam<BandCase> {};
+
+// Parts that leave a pixel of the region out leave stale pixels on the screen;
+// parts beyond it paint what did not change.
+TEST_P(CoarseParts, CoverTheRegionExactly) {
+    const BandCase& c = GetParam();
+    const QRegion region = covered(c.rects);
+    const std::vector<QRect> parts = coarseParts(region);
+    const QRegion painted = covered(parts);
+    const QRegion missing = region.subtracted(painted);
+    EXPECT_TRUE(missing.isEmpty()) << c.name << ": the parts " << rectsText(parts) << "leave out "
+                                   << rectsText({missing.begin(), missing.end()});
+    EXPECT_TRUE(painted.subtracted(region).isEmpty())
+        << c.name << ": the parts " << rectsText(parts) << "reach past the region";
+    EXPECT_EQ(parts.size(), c.parts) << c.name << ": " << rectsText(parts);
+}
+
+const BandCase kBands[] = {
+    // Overlapping rects of one width: QRegion's three bands are one part again.
+    {"the same sides", {{0, 0, 100, 50}, {0, 30, 100, 50}}, 1},
+    // Each band is as wide as its rows: joining on the left edge alone would drop
+    // x 100-149 of the lower band.
+    {"only the left sides agree", {{0, 0, 100, 50}, {0, 30, 150, 50}}, 2},
+    {"only the right sides agree", {{50, 0, 100, 50}, {0, 30, 150, 50}}, 2},
+    {"neither side agrees", {{20, 0, 100, 30}, {0, 30, 150, 30}}, 2},
+    // Two rects side by side over a wide one: the narrow bands stay apart from it.
+    {"two columns over a wide rect", {{0, 0, 40, 30}, {60, 0, 40, 30}, {0, 20, 100, 30}}, 3},
+    {"nothing", {}, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, CoarseParts, ::testing::ValuesIn(kBands));
 
 }  // namespace
 }  // namespace sorayu::test

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "qt_print.h"
 #include "window/sound/sound_player.h"
 
 namespace sorayu::test {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "qt_print.h"
 #include "scripted_draw.h"
 #include "window/face/picture_store.h"
 #include "window/program/board_window.h"

@@ -101,14 +101,14 @@ bool isPainted(const Element& e) {
 }  // namespace
 
 BoardWidget::BoardWidget(const BoardView& board, PictureStore& pictures, QWidget* parent)
-    : QWidget(parent), board_(board), pictures_(pictures) {
+    : QWidget(parent), board_(&board), pictures_(pictures) {
     // Every pixel is painted here, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     rememberAll();
 }
 
 QRectF BoardWidget::paintedRect(ElementId e) const {
-    const Element& el = board_.element(e);
+    const Element& el = board_->element(e);
     return isPainted(el) ? toRectF(el.geo) : QRectF();
 }
 
@@ -133,16 +133,16 @@ void BoardWidget::prepareScaledPictures() {
         scaleAhead(symbolAsset(k), kReelSize, kReelSize);
         scaleAhead(symbolAsset(k), kReelSize + kGrowTwips, kReelSize + kGrowTwips);
     }
-    const Geometry rainbow = board_.element(el::niji(0)).geo;
+    const Geometry rainbow = board_->element(el::niji(0)).geo;
     for (int frame = 1; frame <= 2; ++frame)
         scaleAhead(nijiAsset(frame), rainbow.width, rainbow.height);
-    const Geometry sun = board_.element(el::Sun(0)).geo;
+    const Geometry sun = board_->element(el::Sun(0)).geo;
     for (int i = 0; i < 2; ++i) {
         scaleAhead(hreAsset(i), sun.width, sun.height);
         scaleAhead(ameAsset(i), sun.width, sun.height);
     }
     for (int i = 0; i < 6; ++i) {
-        const Geometry g = board_.element(el::Gun(i)).geo;
+        const Geometry g = board_->element(el::Gun(i)).geo;
         scaleAhead(gunAsset(i), g.width, g.height);
     }
 }
@@ -160,6 +160,13 @@ void BoardWidget::showEvent(QShowEvent* event) {
     if (QWindow* handle = window()->windowHandle())
         connect(handle, &QWindow::screenChanged, this, &BoardWidget::prepareScaledPictures,
                 static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+}
+
+void BoardWidget::showBoard(BoardView& board) {
+    board_ = &board;
+    rememberAll();
+    repaint();
+    board.clearDirty();
 }
 
 void BoardWidget::refresh(BoardView& board) {
@@ -202,7 +209,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
 
     // Where each element would repaint, worked out once for all the parts.
     for (ElementId id : BoardView::paintOrder()) {
-        const Element& e = board_.element(id);
+        const Element& e = board_->element(id);
         paintRects_[id.index] = isPainted(e) ? repaintRect(toRectF(e.geo)) : QRect();
     }
 
@@ -229,7 +236,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
 
 bool BoardWidget::isCaptionPart(const QRect& r) const {
     for (ElementId id : BoardView::paintOrder()) {
-        const Element& e = board_.element(id);
+        const Element& e = board_->element(id);
         if (e.kind == ElementKind::Label && !e.caption.empty() && paintRects_[id.index] == r)
             return true;
     }
@@ -238,10 +245,10 @@ bool BoardWidget::isCaptionPart(const QRect& r) const {
 
 void BoardWidget::paintKeptPart(QPainter& p, const QRect& r, qreal ratio) {
     const QImage::Format format = targetFormat(p);
-    PartScene scene{r, ratio, format, size(), board_.background(), {}};
+    PartScene scene{r, ratio, format, size(), board_->background(), {}};
     for (ElementId id : BoardView::paintOrder())
         if (r.intersects(paintRects_[id.index]))
-            scene.elements.emplace_back(id.index, board_.element(id));
+            scene.elements.emplace_back(id.index, board_->element(id));
     const QImage* kept = keptParts_.find(scene);
     if (kept == nullptr) {
         // Painted exactly as on the screen, into an image of the screen's format
@@ -282,7 +289,7 @@ std::optional<std::pair<std::size_t, QRect>> BoardWidget::opaqueCover(const QRec
     const auto order = BoardView::paintOrder();
     std::optional<std::pair<std::size_t, QRect>> best;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        const Element& e = board_.element(order[i]);
+        const Element& e = board_->element(order[i]);
         if (!isPainted(e)) continue;
         const QRectF box = toRectF(e.geo);
         if (box.isEmpty() || !box.intersects(QRectF(r))) continue;
@@ -290,7 +297,7 @@ std::optional<std::pair<std::size_t, QRect>> BoardWidget::opaqueCover(const QRec
         if (e.kind == ElementKind::Label && e.opaque) {
             painted = box;
         } else if (e.kind == ElementKind::Picture && e.picture) {
-            const QPixmap pm = pictures_.scaled(board_.assetOf(e.picture), box.size(), ratio);
+            const QPixmap pm = pictures_.scaled(board_->assetOf(e.picture), box.size(), ratio);
             if (pm.isNull() || pm.hasAlphaChannel()) continue;
             painted = QRectF(box.topLeft(), pm.deviceIndependentSize()).intersected(box);
         } else {
@@ -313,12 +320,12 @@ void BoardWidget::paintLayers(QPainter& p, const QRect& r, bool background, std:
     for (std::size_t i = from; i < order.size(); ++i) {
         const ElementId id = order[i];
         if (!r.intersects(paintRects_[id.index])) continue;
-        paintElement(p, r, id, board_.element(id));
+        paintElement(p, r, id, board_->element(id));
     }
 }
 
 void BoardWidget::paintBackground(QPainter& p, const QRect& r) {
-    const PictureHandle bg = board_.background();
+    const PictureHandle bg = board_->background();
     if (!bg) {
         p.fillRect(r, toColor(kButtonFace));
         return;
@@ -327,7 +334,7 @@ void BoardWidget::paintBackground(QPainter& p, const QRect& r) {
     // as the screen's backing store is: a plain copy of each part, with no
     // conversion or scaling of every pixel on every frame.
     const qreal ratio = targetRatio(p);
-    const QPixmap& image = backgroundPixmap(board_.assetOf(bg), ratio);
+    const QPixmap& image = backgroundPixmap(board_->assetOf(bg), ratio);
     const QRect backgroundArea(QPoint(0, 0), image.deviceIndependentSize().toSize());
     const QRect part = r.intersected(backgroundArea);
     const bool opaque = !image.isNull() && !image.hasAlphaChannel();
@@ -405,7 +412,7 @@ void BoardWidget::paintElement(QPainter& p, const QRect& clip, ElementId id, con
 void BoardWidget::paintPicture(QPainter& p, const Element& e, const QRectF& box) {
     if (e.picture) {
         const qreal ratio = targetRatio(p);
-        placed_.draw(p, pictures_.scaled(board_.assetOf(e.picture), box.size(), ratio),
+        placed_.draw(p, pictures_.scaled(board_->assetOf(e.picture), box.size(), ratio),
                      box.topLeft(), ratio);
     }
     if (e.border) paintControlBorder(p, box, targetRatio(p));

@@ -27,6 +27,9 @@ class BoardWidget final : public QWidget {
 
     // Paints what the model marked dirty, at once, then clears the marks.
     void refresh(BoardView& board);
+    // Paints `board` from now on, all of it at once: the face of another machine
+    // (a showing's), or the player's again.
+    void showBoard(BoardView& board);
 
     // Where an element is drawn, in logical pixels; empty when it is not drawn.
     QRectF paintedRect(ElementId e) const;
@@ -68,7 +71,7 @@ class BoardWidget final : public QWidget {
     static void paintShape(QPainter& p, const Element& e, const QRectF& box);
     void rememberAll();
 
-    const BoardView& board_;
+    const BoardView* board_;
     PictureStore& pictures_;
     // The rect each element was last painted in, so a move repaints where it was.
     std::array<QRectF, kElementCount> lastRects_{};

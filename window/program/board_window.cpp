@@ -56,11 +56,12 @@ QSize designClientSize() {
 }
 
 BoardWindow::BoardWindow(Machine& machine, PictureStore& pictures, QUrl homePage,
-                         UrlOpener openHomePage, QWidget* parent)
+                         UrlOpener openHomePage, QWidget* parent, ElapsedMs elapsedMs)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      machine_(machine) {
+      machine_(machine),
+      onFace_(&machine) {
     setWindowTitle(QStringLiteral("Sorayu"));
     resize(designClientSize());
 
@@ -70,7 +71,7 @@ BoardWindow::BoardWindow(Machine& machine, PictureStore& pictures, QUrl homePage
     // takes the icon as well a moment after the window maps.
     face_->afterNextPaint([this] { setWindowIcon(programIcon()); });
     driver_ = new ClockDriver(
-        machine, [this] { refresh(); }, this);
+        machine, [this] { refresh(); }, this, std::move(elapsedMs));
 
     // Created after the face, so they stack above it.
     start_ = makeButton(el::Start);
@@ -163,7 +164,7 @@ QPushButton* BoardWindow::button(ElementId e) const {
 void BoardWindow::syncButtons() {
     const ElementId buttons[] = {el::Start, el::End, el::Command1};
     for (std::size_t i = 0; i < std::size(buttons); ++i) {
-        const Element& model = machine_.board.element(buttons[i]);
+        const Element& model = onFace_->board.element(buttons[i]);
         Shown now{model.enabled, model.visible, model.caption};
         if (shown_[i] == now) continue;
         QPushButton* b = button(buttons[i]);
@@ -174,9 +175,15 @@ void BoardWindow::syncButtons() {
     }
 }
 
+void BoardWindow::showMachine(Machine* other) {
+    onFace_ = other != nullptr ? other : &machine_;
+    face_->showBoard(onFace_->board);
+    syncButtons();
+}
+
 void BoardWindow::refresh() {
     syncButtons();
-    face_->refresh(machine_.board);
+    face_->refresh(onFace_->board);
     if (counter_ == nullptr) return;
     // The counter counts whether or not its window was ever opened.
     const bool changed = counter_->settle();

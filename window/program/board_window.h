@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,13 +29,20 @@ class BoardWindow final : public QWidget {
   public:
     using UrlOpener = std::function<void(const QUrl&)>;
 
+    // Real milliseconds for the clock driver; by default its own elapsed timer's.
+    using ElapsedMs = std::function<std::int64_t()>;
+
     // `openHomePage` is what H P does with `homePage`; the program passes the desktop's opener.
     BoardWindow(Machine& machine, PictureStore& pictures, QUrl homePage, UrlOpener openHomePage,
-                QWidget* parent = nullptr);
+                QWidget* parent = nullptr, ElapsedMs elapsedMs = {});
     ~BoardWindow() override;
 
     // Repaints what changed in the model and mirrors it onto the buttons.
     void refresh();
+    // Puts another machine's face on the window (a showing's) in place of the
+    // player's, or the player's again for null. Play is not its business: the
+    // caller holds the player's clock meanwhile.
+    void showMachine(Machine* other);
 
     // Gives the face its data counter: the D key and the face's menu open and close
     // it. Without one, the face has no counter.
@@ -58,6 +66,7 @@ class BoardWindow final : public QWidget {
     void syncButtons();
 
     Machine& machine_;
+    Machine* onFace_;  // whose face is painted: the player's machine or a showing's
     BoardWidget* face_;
     ClockDriver* driver_;
     QPushButton* start_;

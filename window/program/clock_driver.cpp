@@ -33,7 +33,7 @@ void ClockDriver::advanceToNow() {
 }
 
 void ClockDriver::pressStart() {
-    if (stopped_) return;
+    if (stopped_ || held_) return;
     // Timer8 arms from the current virtual time, not from when the program began.
     advanceToNow();
     machine_.pressStart();
@@ -46,8 +46,24 @@ void ClockDriver::stop() {
     timer_.stop();
 }
 
+void ClockDriver::hold() {
+    if (held_) return;
+    held_ = true;
+    heldAtMs_ = elapsedMs_();
+    timer_.stop();
+}
+
+void ClockDriver::resume() {
+    if (!held_) return;
+    held_ = false;
+    const std::int64_t awayMs = elapsedMs_() - heldAtMs_;
+    follower_.hold(awayMs);
+    lastWakeMs_ += awayMs;
+    if (!stopped_) aim();
+}
+
 void ClockDriver::wake() {
-    if (stopped_) return;
+    if (stopped_ || held_) return;
     advanceToNow();
     aim();
 }

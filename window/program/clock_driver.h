@@ -36,6 +36,11 @@ class ClockDriver final : public QObject {
     // Presses Start at the current virtual time and keeps play running.
     void pressStart();
     void stop();
+    // Holds play where it stands: nothing ticks, and the real time until resume()
+    // is not played (ClockFollower's hold rule). Start waits while play is held.
+    void hold();
+    void resume();
+    bool held() const { return held_; }
     bool aimed() const { return timer_.isActive(); }
     // The real time the timer is aimed at, while it is.
     std::optional<std::int64_t> wakeAtMs() const;
@@ -54,7 +59,9 @@ class ClockDriver final : public QObject {
     ClockFollower follower_;
     std::int64_t lastWakeMs_ = -kFrameMs;  // real time of the last advance
     std::int64_t wakeAtMs_ = 0;            // real time the timer was last aimed at
+    std::int64_t heldAtMs_ = 0;            // real time of the hold
     bool stopped_ = false;
+    bool held_ = false;
 };
 
 }  // namespace sorayu

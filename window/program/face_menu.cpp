@@ -20,6 +20,10 @@ void FaceMenu::add(QAction* action) {
         window->addAction(action);
 }
 
+QMenu* FaceMenu::addMenu(const QString& title) {
+    return menu_->addMenu(title);
+}
+
 void FaceMenu::shareKeysWith(QWidget* window) {
     sharing_.push_back(window);
     window->addActions(menu_->actions());

@@ -10,6 +10,7 @@
 class QAction;
 class QMenu;
 class QPoint;
+class QString;
 class QWidget;
 
 namespace sorayu {
@@ -21,6 +22,9 @@ class FaceMenu final : public QObject {
     // Adds an item; its shortcut works wherever the focus is in the face's window or
     // in a window that shares the face's keys.
     void add(QAction* action);
+    // Adds a submenu, for a feature with items of its own; its items' keys are the
+    // feature's to place.
+    QMenu* addMenu(const QString& title);
     // `window` takes the keys of every item, those added so far and those to come,
     // so that they do not stop working when it has the focus.
     void shareKeysWith(QWidget* window);
