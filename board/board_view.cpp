@@ -1,5 +1,7 @@
 #include "board/board_view.h"
 
+#include <algorithm>
+
 #include "board/face_design.h"
 
 namespace sorayu {
@@ -74,6 +76,16 @@ void BoardView::setFillColor(ElementId e, Rgb c) {
 }
 void BoardView::setEnabled(ElementId e, bool v) {
     if (at(e).enabled != v) touch(e).enabled = v;
+}
+
+void BoardView::restore(const BoardView& saved) {
+    // Assigned element by element, so captions reuse the storage they have.
+    elements_ = saved.elements_;
+    pictureAssets_ = saved.pictureAssets_;
+    background_ = saved.background_;
+    dirty_.set();
+    backgroundDirty_ = true;
+    changes_ = std::max(changes_, saved.changes_) + 1;
 }
 
 }  // namespace sorayu

@@ -69,6 +69,9 @@ class BoardView {
         backgroundDirty_ = false;
     }
     std::uint64_t changeCount() const { return changes_; }
+    // Takes every element and picture of `saved`, a copy of this board taken earlier:
+    // all of it is marked changed, and the change count goes on rising.
+    void restore(const BoardView& saved);
 
   private:
     const Element& at(ElementId e) const { return elements_[e.index]; }

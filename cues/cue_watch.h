@@ -23,6 +23,9 @@ class CueWatch {
 
     // After step `t` ran at `at`: the cues it caused, in the order of Cue.
     void afterStep(VirtualMs at, TimerId t);
+    // Takes the machine as it stands as the state the next step changes: after the
+    // machine was put back to an earlier moment.
+    void resync() { was_ = onBefore(); }
 
   private:
     // The timers whose switching on or off is heard.

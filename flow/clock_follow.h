@@ -9,9 +9,6 @@
 // play resumes from where it stood, as after a pause. Nothing is skipped inside the
 // played span. Time that passes while nothing is planned (no timer on) is free.
 //
-// Hold rule: real time during which play is held (a showing has the face) is not
-// played either; play resumes exactly where it stood.
-//
 // Frame rule: the driver wakes at most once a frame (kFrameMs). A tick due sooner
 // after the last wake waits for the next frame and runs then, at its own virtual
 // time, with any others that fell due meanwhile. The reels step every 30 ms, the
@@ -35,32 +32,51 @@ inline constexpr std::int64_t kFrameMs = 25;
 static_assert(kFrameMs < kReelStepMs,
               "a frame must be shorter than a reel step, or reel steps wait");
 
+// Speed: the virtual clock may follow real time times a whole factor (a faster pace
+// chosen by the watcher; 1 is the design's). Ticks still run one by one at their
+// own virtual times and in order; only more of them fall within each frame.
+inline constexpr int kMaxSpeed = 8;
+// Above ×1 a frame is longer: the reels then step faster than any frame shows, and
+// a face painted 20 times a second shows the same blur as one painted 40 times, for
+// far less. At ×1 frames stay as they are.
+inline constexpr std::int64_t kFastFrameMs = 50;
+
 class ClockFollower {
   public:
     // Starts following from the machine's current virtual time at real time 0.
-    explicit ClockFollower(VirtualMs start = 0) : offsetMs_(-start), lastVirtual_(start) {}
+    explicit ClockFollower(VirtualMs start = 0) : virtualAtAnchor_(start), lastVirtual_(start) {}
 
     // The driver means to wake at `realMs` (when the next tick falls due).
     void plan(std::int64_t realMs) { planned_ = realMs; }
     // The virtual time to advance to when `realMs` of real time have elapsed.
     VirtualMs follow(std::int64_t realMs);
     // The real time at which the virtual time `v` falls due, for aiming a timer.
-    std::int64_t realFor(VirtualMs v) const { return v + offsetMs_; }
+    std::int64_t realFor(VirtualMs v) const {
+        const VirtualMs ahead = v - virtualAtAnchor_;
+        return realAtAnchor_ + (ahead + (ahead > 0 ? speed_ - 1 : 0)) / speed_;
+    }
     // The real time to wake for the tick due at `v`, the last wake having been at
     // `lastWakeMs`: when it falls due, but not within a frame of the last wake.
     std::int64_t wakeFor(VirtualMs v, std::int64_t lastWakeMs) const {
-        return std::max(realFor(v), lastWakeMs + kFrameMs);
+        return std::max(realFor(v), lastWakeMs + frameMs());
     }
-    // `realMs` of real time passed while play was held: none of it is played, and
-    // a wake planned before the hold is planned as much later.
-    void hold(std::int64_t realMs) {
-        offsetMs_ += realMs;
-        if (planned_) *planned_ += realMs;
-    }
-    std::int64_t skippedMs() const { return offsetMs_; }
+    std::int64_t frameMs() const { return speed_ == 1 ? kFrameMs : kFastFrameMs; }
+    // Real time dropped by the catch-up rule so far.
+    std::int64_t skippedMs() const { return skippedMs_; }
+
+    // From `realMs` on, the clock follows on from `v` (the machine's time): after a
+    // pause, or after the machine was played or put back without the follower.
+    void rebase(std::int64_t realMs, VirtualMs v);
+    // From `realMs` on, virtual time runs `factor` times real time (1 to kMaxSpeed),
+    // on from where the last follow left it.
+    void setSpeed(int factor, std::int64_t realMs);
+    int speed() const { return speed_; }
 
   private:
-    std::int64_t offsetMs_ = 0;  // real - virtual: the time skipped so far
+    std::int64_t realAtAnchor_ = 0;  // virtual time is virtualAtAnchor_ at this real time,
+    VirtualMs virtualAtAnchor_ = 0;  // and runs speed_ times real time from there
+    int speed_ = 1;
+    std::int64_t skippedMs_ = 0;
     VirtualMs lastVirtual_ = 0;
     std::optional<std::int64_t> planned_;
 };

@@ -83,6 +83,17 @@ class Machine {
     void setStepObserver(TickObserver o) { stepObserver_ = std::move(o); }
     // How many times a step drew.
     std::uint64_t drawCount() const { return drawCount_; }
+    // The observers as set, so a watcher can stand in front of one and pass it on.
+    const TickObserver& tickObserver() const { return tickObserver_; }
+    TimerSet observedTimers() const { return observed_; }
+    const TickObserver& stepObserver() const { return stepObserver_; }
+
+    // Everything play is made of at one moment: the face, the timers, the counts and
+    // the whole numbers (not the draw source, nor the observers). Restoring one puts
+    // play back exactly where it stood, so the same draws play it on the same way.
+    struct Snapshot;
+    void save(Snapshot& into) const;
+    void restore(const Snapshot& from);
 
     BoardView board;
     Draw draw;
@@ -106,6 +117,16 @@ class Machine {
     TickObserver tickObserver_;
     TimerSet observed_;
     TickObserver stepObserver_;
+};
+
+struct Machine::Snapshot {
+    BoardView board;
+    Scoreboard::Values score{};
+    PlayState play;
+    Scheduler timers;
+    std::optional<TimerId> idlePoll;
+    std::uint64_t drawCount = 0;
+    std::array<std::uint64_t, kTimerCount> tickCounts{};
 };
 
 }  // namespace sorayu

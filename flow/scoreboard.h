@@ -11,6 +11,8 @@ namespace sorayu {
 
 class Scoreboard {
   public:
+    using Values = std::array<std::int64_t, kBoardCellCount>;
+
     explicit Scoreboard(BoardView& board) : board_(board) {}
 
     // Adds d to the cell Date1(cell) and shows the sum ("-11", "370").
@@ -18,12 +20,16 @@ class Scoreboard {
     void credit(int cell, std::int64_t d);
     void reset(int cell);
     std::int64_t value(int cell) const { return values_[static_cast<std::size_t>(cell)]; }
+    // The whole numbers behind the cells; restoring them leaves the captions to the
+    // board they were shown on, restored with them.
+    const Values& values() const { return values_; }
+    void restoreValues(const Values& v) { values_ = v; }
 
   private:
     void show(int cell);
 
     BoardView& board_;
-    std::array<std::int64_t, kBoardCellCount> values_{};  // by Date1 index; captions stay 0
+    Values values_{};  // by Date1 index; captions stay 0
 };
 
 // What a hit pays and what a spin in normal mode costs, in points.

@@ -14,7 +14,7 @@
 #include "cues/cue_watch.h"
 #include "flow/intervals.h"
 #include "flow/machine.h"
-#include "trace_writer.h"
+#include "watch/trace_writer.h"
 
 namespace sorayu::sim {
 

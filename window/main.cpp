@@ -13,22 +13,28 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "counter/data_counter.h"
 #include "cues/cue_watch.h"
 #include "flow/machine.h"
+#include "watch/replay_source.h"
+#include "watch/trace_tap.h"
 #include "window/face/board_widget.h"
 #include "window/face/font_faces.h"
 #include "window/face/picture_store.h"
 #include "window/program/board_window.h"
+#include "window/program/clock_driver.h"
 #include "window/program/command_line.h"
 #include "window/program/face_menu.h"
 #include "window/program/mute_action.h"
 #include "window/program/session_bus.h"
 #include "window/program/showings_menu.h"
 #include "window/program/text_codeset.h"
+#include "window/program/watch_control.h"
+#include "window/program/watch_trace.h"
 #include "window/sound/sound_player.h"
 
 namespace {
@@ -128,20 +134,53 @@ int main(int argc, char** argv) {
     fontConfig.wait();
     sorayu::installFontSubstitutes();
 
-    sorayu::Machine machine(std::make_unique<sorayu::TimeOfDaySource>(timeOfDay));
-    // Watches from the first spin, whether its window is open or not.
-    sorayu::DataCounter counter(machine, wallClockMs);
+    // A seed draws as the simulator does; the draws are kept for a skip to replay.
+    std::unique_ptr<sorayu::DrawSource> drawn;
+    if (options.seed) {
+        drawn = std::make_unique<sorayu::SeededSource>(*options.seed);
+    } else {
+        drawn = std::make_unique<sorayu::TimeOfDaySource>(timeOfDay);
+    }
+    auto replayable = std::make_unique<sorayu::ReplaySource>(std::move(drawn));
+    sorayu::ReplaySource& draws = *replayable;
+    sorayu::Machine machine(std::move(replayable));
+    // The counter's 時刻 is the machine's clock: wall time at the machine's 0 ms, on by
+    // the play since (paused, faster or skipped play as it ran on the machine).
+    const std::int64_t wallAtZeroMs = wallClockMs();
+    const sorayu::ClockDriver* driver = nullptr;
+    sorayu::DataCounter counter(machine, [&machine, &driver, wallAtZeroMs] {
+        return wallAtZeroMs + machine.now() + (driver != nullptr ? driver->caughtUpMs() : 0);
+    });
+    std::optional<sorayu::WatchTrace> trace;
+    if (options.trace) {
+        trace.emplace(*options.trace, machine);
+        if (!trace->open()) {
+            std::fprintf(stderr, "sorayu: %s\n", trace->error().c_str());
+            return 1;
+        }
+    }
     sorayu::PictureStore pictures;
     sorayu::SoundPlayer sound(options.mute);
     sorayu::BoardWindow window(machine, pictures, QUrl(QStringLiteral(SORAYU_HOMEPAGE_URL)),
                                [](const QUrl& url) { QDesktopServices::openUrl(url); });
+    driver = window.driver();
     window.attachCounter(counter);
     // A cue is heard as its tick runs, which is when the face shows it.
-    const auto hear = [&sound](const sorayu::TimedCue& c) { sound.play(c.cue); };
-    const sorayu::CueWatch cues(machine, hear);
+    const sorayu::WatchControl* watching = nullptr;
+    const auto hear = [&sound, &watching](const sorayu::TimedCue& c) {
+        if (watching == nullptr || watching->hears(c.cue)) sound.play(c.cue);
+    };
+    sorayu::CueWatch cues(machine, hear);
     sorayu::addMuteAction(*window.faceMenu(), sound);
-    // A child of the window, which it lives as long as; a showing is heard too.
-    new sorayu::ShowingsMenu(window, hear);
+    // A child of the window, which it lives as long as; a showing is heard too, at
+    // the design's pace whatever the player's speed.
+    new sorayu::ShowingsMenu(window, [&sound](const sorayu::TimedCue& c) { sound.play(c.cue); });
+    auto* watch = new sorayu::WatchControl(window, machine, draws, cues, sound,
+                                           trace ? &trace->tap() : nullptr);
+    watching = watch;
+    if (options.speed != 1) watch->setSpeed(options.speed);
+    if (options.skip != sorayu::SkipTo::Off) watch->setSkip(options.skip);
+    if (options.fromSpin) watch->startFromSpin(*options.fromSpin);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = window.frameGeometry();
@@ -151,7 +190,13 @@ int main(int argc, char** argv) {
     // Loading the sound would hold the dynamic loader while the window still needs it.
     window.face()->afterNextPaint([&sound] { sound.warmUp(); });
     window.show();
-    const int rc = QApplication::exec();
+    int rc = QApplication::exec();
+    delete watch;  // what a skip held is written before the trace closes
+    watching = nullptr;
+    if (trace && !trace->close()) {
+        std::fprintf(stderr, "sorayu: %s\n", trace->error().c_str());
+        rc = rc == 0 ? 1 : rc;
+    }
     if (!sound.stop()) {
         // Ending here spares the audio engine's teardown, which would abort on the
         // lock the stuck sound thread waits under.

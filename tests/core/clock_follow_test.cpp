@@ -45,17 +45,17 @@ TEST(ClockFollower, AWakeFarPastThePlanPlaysOnlyTheCatchUpSpanAndResumesAsAfterA
     EXPECT_EQ(f.realFor(after + 100), 6100);
 }
 
-// A showing holds play: the real time it takes is no stop to catch up on, and the
-// wake planned before it comes as much later, on time.
+// A showing holds play: the real time it takes is no stop to catch up on. Let go
+// at 9000 ms, the clock goes on from where it stood and the next tick falls due as
+// much later, with nothing dropped by the catch-up rule.
 TEST(ClockFollower, RealTimeWhilePlayIsHeldIsNotPlayed) {
     ClockFollower f;
     f.plan(1000);
     EXPECT_EQ(f.follow(1000), 1000);
-    f.plan(1030);
-    f.hold(8000);
+    f.rebase(9000, 1000);
     EXPECT_EQ(f.follow(9030), 1030);
     EXPECT_EQ(f.realFor(1100), 9100);
-    EXPECT_EQ(f.skippedMs(), 8000);
+    EXPECT_EQ(f.skippedMs(), 0);
 }
 
 TEST(ClockFollower, AnEarlyWakeLeavesThePlanAlone) {

@@ -184,6 +184,10 @@ void BoardWindow::showMachine(Machine* other) {
 void BoardWindow::refresh() {
     syncButtons();
     face_->refresh(onFace_->board);
+    refreshCounter();
+}
+
+void BoardWindow::refreshCounter() {
     if (counter_ == nullptr) return;
     // The counter counts whether or not its window was ever opened.
     const bool changed = counter_->settle();

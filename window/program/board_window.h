@@ -43,6 +43,8 @@ class BoardWindow final : public QWidget {
     // player's, or the player's again for null. Play is not its business: the
     // caller holds the player's clock meanwhile.
     void showMachine(Machine* other);
+    // Brings the data counter up to date, the face left as it is.
+    void refreshCounter();
 
     // Gives the face its data counter: the D key and the face's menu open and close
     // it. Without one, the face has no counter.

@@ -1,6 +1,7 @@
 #include "window/program/clock_driver.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "flow/machine.h"
 
@@ -28,17 +29,54 @@ std::optional<std::int64_t> ClockDriver::wakeAtMs() const {
 
 void ClockDriver::advanceToNow() {
     lastWakeMs_ = elapsedMs_();
-    machine_.advanceTo(follower_.follow(lastWakeMs_));
+    const VirtualMs to = follower_.follow(lastWakeMs_);
+    const bool reached = stopSpin_ && machine_.runUntilTick(TimerId::Timer8, *stopSpin_, to);
+    if (!stopSpin_) machine_.advanceTo(to);
     if (afterAdvance_) afterAdvance_();
+    if (reached) {
+        stopSpin_.reset();
+        if (auto call = std::exchange(stopReached_, {})) call();
+    }
 }
 
 void ClockDriver::pressStart() {
-    if (stopped_ || held_) return;
+    if (stopped_) return;
     // Timer8 arms from the current virtual time, not from when the program began.
-    advanceToNow();
+    if (!held()) advanceToNow();
     machine_.pressStart();
     if (afterAdvance_) afterAdvance_();
-    aim();
+    if (!held()) aim();
+}
+
+void ClockDriver::setHeld(Hold why, bool hold) {
+    if (stopped_ || heldFor(why) == hold) return;
+    const bool wasHeld = held();
+    holds_ = hold ? holds_ | why : holds_ & ~static_cast<unsigned>(why);
+    if (!wasHeld && held()) {
+        // Played up to this instant, so that the clock goes on from here.
+        advanceToNow();
+        timer_.stop();
+    } else if (wasHeld && !held()) {
+        lastWakeMs_ = elapsedMs_();
+        follower_.rebase(lastWakeMs_, machine_.now());
+        aim();
+    }
+}
+
+void ClockDriver::setSpeed(int factor) {
+    if (stopped_) return;
+    if (held()) {
+        follower_.setSpeed(factor, elapsedMs_());  // the release rebases it again
+        return;
+    }
+    advanceToNow();
+    follower_.setSpeed(factor, lastWakeMs_);
+    if (!held()) aim();
+}
+
+void ClockDriver::stopBeforeSpin(std::optional<std::uint64_t> spin, std::function<void()> reached) {
+    stopSpin_ = spin;
+    stopReached_ = std::move(reached);
 }
 
 void ClockDriver::stop() {
@@ -46,26 +84,10 @@ void ClockDriver::stop() {
     timer_.stop();
 }
 
-void ClockDriver::hold() {
-    if (held_) return;
-    held_ = true;
-    heldAtMs_ = elapsedMs_();
-    timer_.stop();
-}
-
-void ClockDriver::resume() {
-    if (!held_) return;
-    held_ = false;
-    const std::int64_t awayMs = elapsedMs_() - heldAtMs_;
-    follower_.hold(awayMs);
-    lastWakeMs_ += awayMs;
-    if (!stopped_) aim();
-}
-
 void ClockDriver::wake() {
-    if (stopped_ || held_) return;
+    if (stopped_ || held()) return;
     advanceToNow();
-    aim();
+    if (!held()) aim();
 }
 
 void ClockDriver::aim() {

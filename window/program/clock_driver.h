@@ -10,6 +10,11 @@
 // lateness is measured against the planned wake-up, so the driver sleeps right up
 // to a far-off tick. With no timer on, nothing is aimed and the process sleeps
 // until an event arrives.
+//
+// Holds: while anything holds the clock (the player's pause, a skip playing ahead,
+// a window that shows something else), no tick runs and nothing is aimed, so the
+// process sleeps; released, the clock goes on from where it stood, as if no time
+// had passed. A faster speed lets virtual time run a whole factor faster.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -36,16 +41,25 @@ class ClockDriver final : public QObject {
     // Presses Start at the current virtual time and keeps play running.
     void pressStart();
     void stop();
-    // Holds play where it stands: nothing ticks, and the real time until resume()
-    // is not played (ClockFollower's hold rule). Start waits while play is held.
-    void hold();
-    void resume();
-    bool held() const { return held_; }
     bool aimed() const { return timer_.isActive(); }
     // The real time the timer is aimed at, while it is.
     std::optional<std::int64_t> wakeAtMs() const;
     // What the timer does when it fires: plays up to the real time now and aims again.
     void wake();
+
+    // Reasons to hold the clock; any one of them holds it.
+    enum Hold : unsigned { PlayerPause = 1u << 0, Skipping = 1u << 1, Viewing = 1u << 2 };
+    void setHeld(Hold why, bool held);
+    bool held() const { return holds_ != 0; }
+    bool heldFor(Hold why) const { return (holds_ & why) != 0; }
+    // Virtual time runs `factor` (1 to kMaxSpeed) times real time from now on.
+    void setSpeed(int factor);
+    int speed() const { return follower_.speed(); }
+    // Plays no further than the stop before spin `spin`'s first tick, and then calls
+    // `reached` (which may hold the clock); empty to play on.
+    void stopBeforeSpin(std::optional<std::uint64_t> spin, std::function<void()> reached = {});
+    // Real time the catch-up rule dropped (a stopped process, a suspend).
+    std::int64_t caughtUpMs() const { return follower_.skippedMs(); }
 
   private:
     void advanceToNow();
@@ -59,9 +73,10 @@ class ClockDriver final : public QObject {
     ClockFollower follower_;
     std::int64_t lastWakeMs_ = -kFrameMs;  // real time of the last advance
     std::int64_t wakeAtMs_ = 0;            // real time the timer was last aimed at
-    std::int64_t heldAtMs_ = 0;            // real time of the hold
     bool stopped_ = false;
-    bool held_ = false;
+    unsigned holds_ = 0;
+    std::optional<std::uint64_t> stopSpin_;
+    std::function<void()> stopReached_;
 };
 
 }  // namespace sorayu

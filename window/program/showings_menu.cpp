@@ -46,7 +46,7 @@ ShowingsMenu::~ShowingsMenu() {
 void ShowingsMenu::start(Showing s) {
     // Choosing again ends the showing on first: play stands as it stood.
     end();
-    window_.driver()->hold();
+    window_.driver()->setHeld(ClockDriver::Viewing, true);
     play_ = std::make_unique<ShowingPlay>(s);
     if (cues_) watch_ = std::make_unique<CueWatch>(play_->machine(), cues_);
     window_.showMachine(&play_->machine());
@@ -75,7 +75,7 @@ void ShowingsMenu::end() {
     play_.reset();
     window_.setWindowTitle(playTitle_);
     stop_->setEnabled(false);
-    window_.driver()->resume();
+    window_.driver()->setHeld(ClockDriver::Viewing, false);
 }
 
 }  // namespace sorayu

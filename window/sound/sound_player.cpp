@@ -159,7 +159,7 @@ void SoundPlayer::warmUp() {
 }
 
 void SoundPlayer::play(Cue cue) {
-    if (muted_) return;
+    if (muted_ || held_) return;
     {
         const std::lock_guard lock(requests_->lock);
         // A thread held up by a slow server finds no more cues waiting than can sound.
@@ -172,12 +172,26 @@ void SoundPlayer::play(Cue cue) {
 
 void SoundPlayer::setMuted(bool muted) {
     if (muted == muted_) return;
+    const bool wasSilent = muted_ || held_;
     muted_ = muted;
+    tellSilent(wasSilent);
+}
+
+void SoundPlayer::setHeld(bool held) {
+    if (held == held_) return;
+    const bool wasSilent = muted_ || held_;
+    held_ = held;
+    tellSilent(wasSilent);
+}
+
+void SoundPlayer::tellSilent(bool wasSilent) {
+    const bool silent = muted_ || held_;
+    if (silent == wasSilent) return;
     {
         const std::lock_guard lock(requests_->lock);
-        requests_->muted = muted;
-        // A cue asked before the mute is not heard after it.
-        if (muted) requests_->cues.clear();
+        requests_->muted = silent;
+        // A cue asked before the silence is not heard after it.
+        if (silent) requests_->cues.clear();
     }
     requests_->changed.notify_one();
 }

@@ -42,14 +42,20 @@ class SoundPlayer {
     // Muting also silences what is sounding.
     void setMuted(bool muted);
     bool muted() const { return muted_; }
+    // Held (play paused, or skipping ahead unheard): silent at once, what sounds
+    // included, whatever the mute; released, as muted() says.
+    void setHeld(bool held);
 
     // What the window asked and the sound thread has not yet done.
     struct Requests;
 
   private:
     std::shared_ptr<Requests> requests_;  // shared with the thread, which may outlive us
+    void tellSilent(bool wasSilent);
+
     QThread* thread_;
     bool muted_;
+    bool held_ = false;
 };
 
 }  // namespace sorayu

@@ -1,9 +1,9 @@
-#include "trace_writer.h"
+#include "watch/trace_writer.h"
 
 #include <charconv>
 #include <cstring>
 
-namespace sorayu::sim {
+namespace sorayu {
 
 void TraceWriter::put(std::string_view s) {
     if (used_ + s.size() > sizeof buf_) flush();
@@ -39,4 +39,4 @@ void TraceWriter::flush() {
     used_ = 0;
 }
 
-}  // namespace sorayu::sim
+}  // namespace sorayu

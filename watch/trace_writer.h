@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
-namespace sorayu::sim {
+namespace sorayu {
 
 class TraceWriter {
   public:
@@ -27,4 +27,4 @@ class TraceWriter {
     std::size_t used_ = 0;
 };
 
-}  // namespace sorayu::sim
+}  // namespace sorayu
