@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "board/element_id.h"
+
 namespace sorayu {
 
 struct AssetId {
@@ -12,13 +14,26 @@ struct AssetId {
     friend constexpr bool operator==(AssetId, AssetId) = default;
 };
 
-inline constexpr std::size_t kAssetCount = 46;
+// The slots follow the element groups that show them, one after another: a
+// picture for each symbol (Youso), background (Image1), sun (Hre), cloud (ame) and
+// specialty (Gun); the three rainbow elements share two frames.
+inline constexpr int kNijiFrames = 2;  // pastel, vivid
+
+// The first slot after `count` slots from `base`.
+constexpr std::uint8_t slotAfter(std::uint8_t base, int count) {
+    return static_cast<std::uint8_t>(base + count);
+}
 
 inline constexpr std::uint8_t kSymbolAssetBase = 0;
-inline constexpr std::uint8_t kSceneAssetBase = 14;
-inline constexpr std::uint8_t kNijiAssetBase = 34;     // niji_1, niji_2
-inline constexpr std::uint8_t kWeatherAssetBase = 36;  // hre_0, hre_1, ame_0, ame_1
-inline constexpr std::uint8_t kParadeAssetBase = 40;
+inline constexpr std::uint8_t kSceneAssetBase =
+    slotAfter(kSymbolAssetBase, groupInfo(Group::Youso).count);
+inline constexpr std::uint8_t kNijiAssetBase =
+    slotAfter(kSceneAssetBase, groupInfo(Group::Image1).count);
+// hre_0, hre_1, ame_0, ame_1
+inline constexpr std::uint8_t kWeatherAssetBase = slotAfter(kNijiAssetBase, kNijiFrames);
+inline constexpr std::uint8_t kParadeAssetBase =
+    slotAfter(kWeatherAssetBase, groupInfo(Group::Hre).count + groupInfo(Group::ame).count);
+inline constexpr std::size_t kAssetCount = slotAfter(kParadeAssetBase, groupInfo(Group::Gun).count);
 
 constexpr AssetId symbolAsset(int k) {
     return {static_cast<std::uint8_t>(kSymbolAssetBase + k)};

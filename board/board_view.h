@@ -26,7 +26,6 @@ class BoardView {
     bool samePicture(ElementId a, ElementId b) const;
     PictureHandle background() const { return background_; }
     AssetId assetOf(PictureHandle p) const { return pictureAssets_[p.id]; }
-    std::size_t pictureCount() const { return pictureAssets_.size() - 1; }
 
     // --- geometry
     Twips left(ElementId e) const { return at(e).geo.left; }

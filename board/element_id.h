@@ -54,9 +54,9 @@ constexpr const GroupInfo& groupInfo(Group g) {
     return kGroups[static_cast<std::size_t>(g)];
 }
 
-// The symbols the reels show (the Youso stores) and the cells of the statistics board.
+// The symbols the reels show (the Youso stores) and the cells of the scoreboard.
 inline constexpr int kSymbolCount = groupInfo(Group::Youso).count;
-inline constexpr int kBoardCellCount = groupInfo(Group::Date1).count;
+inline constexpr int kScoreboardCellCount = groupInfo(Group::Date1).count;
 
 struct ElementId {
     std::uint16_t index = 0;

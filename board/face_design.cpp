@@ -1,11 +1,13 @@
 // The design state of the whole face: every element where and as the window opens,
 // and the fixed stacking order.
 
+#include <string>
 #include <utility>
 
 #include "board/face_design.h"
 
-#include "board/board_cells.h"
+#include "board/printed_figures.h"
+#include "board/scoreboard_cells.h"
 
 namespace sorayu {
 
@@ -40,12 +42,12 @@ Element store() {
     return picture({}, false);
 }
 
-// The statistics board's labels: a value reads "0" until play counts something.
-Element boardLabel(std::string_view caption, Geometry geo, BoardTone tone) {
-    if (tone == BoardTone::Premium) {
+// The scoreboard's labels: a value reads "0" until play counts something.
+Element scoreboardLabel(std::string_view caption, Geometry geo, ScoreboardTone tone) {
+    if (tone == ScoreboardTone::Premium) {
         return label(caption, geo, kRed, {kFontPGothic, 12.0, true, false});
     }
-    const Rgb fore = tone == BoardTone::ReLottery ? kLightRed : kLightYellow;
+    const Rgb fore = tone == ScoreboardTone::ReLottery ? kLightRed : kLightYellow;
     return label(caption, geo, fore, {kFontPGothic, 11.25, false, false});
 }
 
@@ -62,10 +64,10 @@ constexpr LabelRow kTitleRows[] = {
     {6, "二段階当り、再抽選機能", {3690, 2250, 5385, 435}},
 };
 
-constexpr LabelRow kSpecRows[] = {
-    {0, "大当たり確率 1/58.14 ＆ 1/7.41", {840, 120, 3495, 225}},
-    {1, "確率変動割合 48.6/100", {6240, 120, 2565, 225}},
-    {2, "ポイント 370", {9030, 120, 1305, 225}},
+constexpr Geometry kSpecGeos[] = {
+    {840, 120, 3495, 225},
+    {6240, 120, 2565, 225},
+    {9030, 120, 1305, 225},
 };
 
 // Name labels are sized to their text: 19 px a full-width character at 14.25 pt.
@@ -115,7 +117,8 @@ FaceDesign designFace() {
     }
     for (int i = 0; i < 3; ++i) {
         set(el::Waku(i), picture({kReelHomeLeft[i], kReelTop, kReelSize, kReelSize}, true, true));
-        face.shares.push_back({el::Waku(i), el::Youso(i + 1)});
+        face.shares.push_back(
+            {el::Waku(i), el::Youso(kOpeningSymbols[static_cast<std::size_t>(i)])});
 
         Element square = label("", kSquares[i], kBlack, {});
         square.opaque = true;
@@ -123,16 +126,22 @@ FaceDesign designFace() {
         square.visible = false;
         set(el::Waku2(i), std::move(square));
     }
-    for (const BoardCell& b : kBoardCells) {
-        set(el::Date1(b.caption), boardLabel(b.text, b.captionGeo, b.tone));
-        set(el::Date1(b.value), boardLabel("0", b.valueGeo, b.tone));
+    for (const ScoreboardCell& b : kScoreboardCells) {
+        set(el::Date1(b.caption), scoreboardLabel(b.text, b.captionGeo, b.tone));
+        set(el::Date1(b.value), scoreboardLabel("0", b.valueGeo, b.tone));
     }
     for (const LabelRow& row : kTitleRows) {
         set(el::Tai(row.index),
             label(row.caption, row.geo, kBlue, row.index < 2 ? kTitleSquare : kTitleGothic));
     }
-    for (const LabelRow& row : kSpecRows) {
-        set(el::Siyou(row.index), label(row.caption, row.geo, kBlue, {kFontPGothic, 11.25, true}));
+    const std::string specCaptions[] = {
+        "大当たり確率 " + std::string(kPrintedHitOdds[0]) + " ＆ " +
+            std::string(kPrintedHitOdds[1]),
+        "確率変動割合 " + std::string(kPrintedKakuhenShare),
+        "ポイント 370",
+    };
+    for (int i = 0; i < 3; ++i) {
+        set(el::Siyou(i), label(specCaptions[i], kSpecGeos[i], kBlue, {kFontPGothic, 11.25, true}));
     }
     {
         Element kaku = label("確  変  中", {4485, 6090, 1665, 315}, kYellow,

@@ -50,6 +50,9 @@ inline constexpr Twips kGrowShiftTwips = 230;  // not 240: the grown frame sits 
 inline constexpr Twips kGunHomeLeft[6] = {11100, 12600, 13080, 13770, 16530, 15330};
 inline constexpr Twips kMeiHomeLeft[6] = {11400, 13080, 15330, 14160, 13080, 16320};
 
+// The symbol each reel shows as the window opens.
+inline constexpr std::array<int, 3> kOpeningSymbols{1, 2, 3};
+
 // The background the window opens with: Image1(kOpeningScene), showing sceneAsset(kOpeningScene).
 inline constexpr int kOpeningScene = 1;
 

@@ -4,26 +4,33 @@
 #include <cstdio>
 #include <ctime>
 
+#include "counter/formatted.h"
+#include "counter/presentations.h"
+
 namespace sorayu {
-
-namespace {
-
-std::string format(const char* f, double v) {
-    char s[64];
-    std::snprintf(s, sizeof s, f, v);
-    return s;
-}
-
-}  // namespace
 
 std::string oddsText(double p) {
     if (!(p > 0)) return "0";
     const double x = 1 / p;
-    return "1/" + format(x >= 1000 ? "%.0f" : (x >= 100 ? "%.1f" : "%.2f"), x);
+    return "1/" + formatted(x >= 1000 ? "%.0f" : (x >= 100 ? "%.1f" : "%.2f"), x);
+}
+
+std::string measuredOddsText(std::uint64_t hits, std::uint64_t spins) {
+    if (hits == 0) return "-";
+    return oddsText(static_cast<double>(hits) / static_cast<double>(spins));
+}
+
+std::string modeText(Mode m) {
+    return m == kKakuhen ? "確変中" : "通常時";
+}
+
+std::string fractionText(Fraction f) {
+    if (f.den == 1) return std::to_string(f.num);
+    return std::to_string(f.num) + "/" + std::to_string(f.den);
 }
 
 std::string exactOddsText(Fraction p) {
-    std::string x = format("%.3f", static_cast<double>(p.den) / static_cast<double>(p.num));
+    std::string x = formatted("%.3f", static_cast<double>(p.den) / static_cast<double>(p.num));
     while (x.back() == '0')
         x.pop_back();
     if (x.back() == '.') x.pop_back();
@@ -36,7 +43,7 @@ std::string hitTypeText(const HitRecord& h) {
 }
 
 std::string hitShowText(HitShow s) {
-    return std::string(hitShowWords(s));
+    return namesOf(s).word;
 }
 
 std::string chainPlaceText(std::uint64_t chain) {

@@ -1,13 +1,11 @@
 #include "counter/hit_log.h"
 
+#include "counter/presentations.h"
+
 namespace sorayu {
 
 const char* hitShowToken(HitShow s) {
-    constexpr const char* kTokens[kHitShows] = {
-        "normal_direct",   "normal_revival", "premium_rain",   "weather_direct",
-        "weather_revival", "parade_direct",  "parade_revival",
-    };
-    return kTokens[static_cast<std::size_t>(s)];
+    return namesOf(s).token;
 }
 
 HitLog::HitLog(std::FILE* out) : out_(out) {

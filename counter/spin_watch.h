@@ -1,6 +1,6 @@
 #pragma once
 // Follows play from outside the steps: which timers ticked during a spin and what
-// the board counted, and turns each finished spin into counts of the tally.
+// the scoreboard counted, and turns each finished spin into counts of the tally.
 
 #include <bitset>
 #include <cstdint>

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <type_traits>
+
+#include "counter/tally_fields.h"
 
 namespace sorayu {
 
@@ -10,41 +13,59 @@ namespace {
 // Counts read back from files may be anything: a sum that does not fit is refused,
 // never wrapped (or, signed, undefined).
 template <class T>
-void addTo(T& to, T from) {
-    if (__builtin_add_overflow(to, from, &to)) throw std::overflow_error("a sum does not fit its count");
+requires std::is_arithmetic_v<T>
+void sum(T& to, const T& from) {
+    if constexpr (std::is_integral_v<T>) {
+        if (__builtin_add_overflow(to, from, &to))
+            throw std::overflow_error("a sum does not fit its count");
+    } else {
+        to += from;
+    }
+}
+
+void sum(ModeTally& to, const ModeTally& from) {
+    to.add(from);
 }
 
 template <class T, std::size_t N>
-void addArray(std::array<T, N>& to, const std::array<T, N>& from) {
+void sum(std::array<T, N>& to, const std::array<T, N>& from) {
     for (std::size_t i = 0; i < N; ++i)
-        addTo(to[i], from[i]);
+        sum(to[i], from[i]);
 }
 
-void addHistogram(std::vector<std::uint64_t>& to, const std::vector<std::uint64_t>& from) {
+// A histogram, count by length: the longer one's lengths stay.
+void sum(std::vector<std::uint64_t>& to, const std::vector<std::uint64_t>& from) {
     for (std::size_t i = 0; i < from.size(); ++i)
         if (from[i] != 0) addCount(to, i, from[i]);
+}
+
+template <class Owner, class Fields>
+void join(Owner& to, const Owner& from, const Fields& fields) {
+    forEachField(fields, [&](const auto& f) {
+        auto& a = to.*f.member;
+        const auto& b = from.*f.member;
+        constexpr Join kJoin = std::remove_cvref_t<decltype(f)>::kJoin;
+        if constexpr (kJoin == Join::Sum) {
+            sum(a, b);
+        } else if constexpr (kJoin == Join::Max) {
+            a = std::max(a, b);
+        } else if constexpr (kJoin == Join::Append) {
+            a.insert(a.end(), b.begin(), b.end());
+        } else {
+            static_assert(kJoin == Join::First);  // the first run's stays
+        }
+    });
 }
 
 }  // namespace
 
 void addCount(std::vector<std::uint64_t>& histogram, std::size_t at, std::uint64_t n) {
     if (histogram.size() <= at) histogram.resize(at + 1);
-    addTo(histogram[at], n);
+    sum(histogram[at], n);
 }
 
 void ModeTally::add(const ModeTally& o) {
-    addTo(spins, o.spins);
-    addTo(reaches, o.reaches);
-    addTo(hits, o.hits);
-    addTo(kakuhenHits, o.kakuhenHits);
-    addTo(reLotteries, o.reLotteries);
-    addTo(premiumEmblems, o.premiumEmblems);
-    addTo(premiumRains, o.premiumRains);
-    addArray(hitShows, o.hitShows);
-    addArray(missShows, o.missShows);
-    addArray(noticeReaches, o.noticeReaches);
-    addArray(noticeHits, o.noticeHits);
-    addHistogram(spinsToHit, o.spinsToHit);
+    join(*this, o, kModeFields);
 }
 
 std::uint64_t Tally::longestFinishedDrought() const {
@@ -56,25 +77,15 @@ std::uint64_t Tally::longestFinishedDrought() const {
 }
 
 void Tally::add(const Tally& o) {
-    addTo(spins, o.spins);
-    addTo(gameMs, o.gameMs);
-    addArray(values, o.values);
+    join(*this, o, kTallyFields);
     // The current drought is where one machine stands, not a count: the merged
-    // board keeps the first run's, as the counter does.
+    // scoreboard keeps the first run's, as the counter does.
     values[static_cast<std::size_t>(cell::kDrought)] = static_cast<std::int64_t>(currentDrought);
-    for (int c = 0; c < kBoardCellCount; ++c) {
+    for (int c = 0; c < kScoreboardCellCount; ++c) {
         if (isValueCell(c))
-            board[static_cast<std::size_t>(c)] =
+            scoreboard[static_cast<std::size_t>(c)] =
                 std::to_string(values[static_cast<std::size_t>(c)]);
     }
-    longestDrought = std::max(longestDrought, o.longestDrought);
-    runs.insert(runs.end(), o.runs.begin(), o.runs.end());
-    addArray(ticks, o.ticks);
-    addArray(cues, o.cues);
-    mode[0].add(o.mode[0]);
-    mode[1].add(o.mode[1]);
-    addTo(draws, o.draws);
-    addHistogram(streaks, o.streaks);
 }
 
 }  // namespace sorayu

@@ -4,9 +4,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/element_id.h"
+#include "counter/presentations.h"
 #include "counter/slump.h"
 #include "cues/cue.h"
 #include "flow/draw_ranges.h"
@@ -15,20 +17,12 @@
 
 namespace sorayu {
 
-// Presentations whose reliability (hits among reaches showing them) the report gives.
-// WeatherSuper is the super reach a weather notice announces; Weather counts every
-// reach with the notice, the normal-reach misses that show it to no purpose included.
-enum class Notice : std::uint8_t {
-    NormalReach,
-    Weather,
-    Parade,
-    PremiumRain,
-    PremiumEmblem,
-    WeatherSuper
-};
-inline constexpr std::size_t kNotices = 6;
-
 enum Mode : std::uint8_t { kNormal = 0, kKakuhen = 1 };
+
+// A mode's name in the simulator's reports (the JSON's keys, the tables' rows).
+constexpr std::string_view modeName(std::size_t mode) {
+    return mode == kNormal ? "normal" : "kakuhen";
+}
 
 struct ModeTally {
     std::uint64_t spins = 0;
@@ -58,8 +52,8 @@ struct Tally {
     std::uint64_t seed = 0;
     std::uint64_t spins = 0;
     std::int64_t gameMs = 0;
-    std::array<std::string, kBoardCellCount> board;      // Date1 texts of the first run
-    std::array<std::int64_t, kBoardCellCount> values{};  // Date1 values, summed
+    std::array<std::string, kScoreboardCellCount> scoreboard;  // Date1 texts of the first run
+    std::array<std::int64_t, kScoreboardCellCount> values{};   // Date1 values, summed
     // Not counts, so not summed: the first run's current drought, and the longest
     // drought of any run (finished stretches and the current one alike).
     std::uint64_t currentDrought = 0;
@@ -72,7 +66,7 @@ struct Tally {
     std::vector<std::uint64_t> streaks;  // complete kakuhen chains, count by hits in the chain
     SlumpSeries slump;                   // points after each spin (first run, when asked)
 
-    // Another run: counts add, its board captions are the same; the first run keeps
+    // Another run: counts add, its scoreboard captions are the same; the first run keeps
     // its current drought and its slump series. Throws std::overflow_error when a
     // sum does not fit its count, leaving this tally partly added.
     void add(const Tally& o);

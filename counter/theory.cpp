@@ -160,18 +160,6 @@ double chainLengthProbability(std::uint64_t length) {
     return std::pow(q, static_cast<double>(length - 1)) * (1 - q);
 }
 
-double spinsToHitProbability(Mode m, std::uint64_t spins) {
-    if (spins == 0) return 0;
-    const double p = hitPerSpin(m).value();
-    return std::pow(1 - p, static_cast<double>(spins - 1)) * p;
-}
-
-std::uint64_t spinsToHitMedian(Mode m) {
-    // The least k with P(K <= k) >= 1/2.
-    const double p = hitPerSpin(m).value();
-    return static_cast<std::uint64_t>(std::ceil(std::log(0.5) / std::log(1 - p)));
-}
-
 double spinsToHitAtMost(Mode m, std::uint64_t spins) {
     return -std::expm1(static_cast<double>(spins) * std::log1p(-hitPerSpin(m).value()));
 }

@@ -58,10 +58,8 @@ SpinValue pointsOfASpin();
 Fraction meanChainLength();
 double chainLengthProbability(std::uint64_t length);
 
-// Spins up to and including the hit, at a constant hit rate: geometric.
-double spinsToHitProbability(Mode m, std::uint64_t spins);
-std::uint64_t spinsToHitMedian(Mode m);
-// P(K <= k) and P(K >= k) for the spins K up to and including the hit.
+// Spins K up to and including the hit, at a constant hit rate, are geometric:
+// P(K <= k) and P(K >= k).
 double spinsToHitAtMost(Mode m, std::uint64_t spins);
 double spinsToHitAtLeast(Mode m, std::uint64_t spins);
 // The least k with P(K <= k) >= q.

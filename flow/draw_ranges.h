@@ -27,8 +27,8 @@ constexpr int decisionDraws(bool kakuhen) {
 inline constexpr int kReachHits = 0;
 
 // How a hit or a miss is staged: each presentation owns a span of the draw's values,
-// a row each, in order. The steps, the simulator's theory and the scripted draws all
-// read these rows.
+// a row each of flow/presentations.def, in order. The steps, the simulator's theory
+// and the scripted draws all read these spans.
 inline constexpr int kPresentationDraws = 20;
 
 struct DrawSpan {
@@ -38,33 +38,24 @@ struct DrawSpan {
     constexpr bool holds(int value) const { return value >= first && value <= last; }
 };
 
-// A premium rain is a weather notice's direct hit that also turns the suns to rain.
 enum class HitShow : std::uint8_t {
-    NormalDirect,
-    NormalRevival,
-    PremiumRain,
-    WeatherDirect,
-    WeatherRevival,
-    ParadeDirect,
-    ParadeRevival,
+#define SORAYU_HIT_SHOW(name, first, last, word, token, label) name,
+#include "flow/presentations.def"
 };
-inline constexpr std::array<DrawSpan, 7> kHitShowDraws{{
-    {0, 0},    // NormalDirect
-    {1, 1},    // NormalRevival
-    {2, 2},    // PremiumRain
-    {3, 5},    // WeatherDirect
-    {6, 7},    // WeatherRevival
-    {8, 15},   // ParadeDirect
-    {16, 19},  // ParadeRevival
-}};
+inline constexpr std::array kHitShowDraws{
+#define SORAYU_HIT_SHOW(name, first, last, word, token, label) DrawSpan{first, last},
+#include "flow/presentations.def"
+};
 inline constexpr std::size_t kHitShows = kHitShowDraws.size();
 
-enum class MissShow : std::uint8_t { Normal, WeatherSuper, ParadeSuper };
-inline constexpr std::array<DrawSpan, 3> kMissShowDraws{{
-    {0, 11},   // Normal
-    {12, 17},  // WeatherSuper
-    {18, 19},  // ParadeSuper
-}};
+enum class MissShow : std::uint8_t {
+#define SORAYU_MISS_SHOW(name, first, last, label) name,
+#include "flow/presentations.def"
+};
+inline constexpr std::array kMissShowDraws{
+#define SORAYU_MISS_SHOW(name, first, last, label) DrawSpan{first, last},
+#include "flow/presentations.def"
+};
 inline constexpr std::size_t kMissShows = kMissShowDraws.size();
 
 constexpr DrawSpan presentationDraws(HitShow s) {

@@ -69,16 +69,16 @@ bool Machine::run(VirtualMs until, std::optional<TimerId> stopTimer, std::uint64
     return false;
 }
 
-// A poll (1 ms) usually finds its condition false and changes nothing. Its condition
-// reads only the machine's state, so until another timer ticks every further poll
-// finds the same: those ticks are counted and observed, but their steps not run.
+// A poll (a timer of kind Poll) usually finds its condition false and changes nothing. Its
+// condition reads only the machine's state, so until another timer ticks every further poll finds
+// the same: those ticks are counted and observed, but their steps not run.
 void Machine::tick(TimerId t, VirtualMs until, std::optional<TimerId> stopTimer) {
     const std::size_t i = indexOf(t);
     timers_.begin(t);
     idlePoll_.reset();  // any step may change what a poll reads
     ++tickCounts_[i];
     observe(t, timers_.now());
-    if (timers_.interval(t) != 1 || t == stopTimer) {
+    if (kindOf(t) != TimerKind::Poll || t == stopTimer) {
         stepOf(t)(*this);
         ran(t, timers_.now());
         return;

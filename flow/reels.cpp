@@ -83,8 +83,7 @@ void Timer8(Machine& m) {
 
     for (TimerId t : timers::kReels)
         m.on(t);
-    m.on(TimerId::Timer4);
-    m.off(TimerId::Timer8);
+    passOn(m, TimerId::Timer8, TimerId::Timer4);
     m.on(TimerId::Ttai);
     m.off(TimerId::Ttai2);
 }
@@ -92,8 +91,7 @@ void Timer8(Machine& m) {
 void Timer4(Machine& m) {
     m.off(TimerId::Timer1);
     stopReel(m, 0, m.draw(kSymbolCount));
-    m.off(TimerId::Timer4);
-    m.on(TimerId::Timer5);
+    passOn(m, TimerId::Timer4, TimerId::Timer5);
 }
 
 void Timer5(Machine& m) {
@@ -102,26 +100,23 @@ void Timer5(Machine& m) {
     const int a = copies ? m.play.Spin[0] : m.draw(kSymbolCount);
     stopReel(m, 2, a);
     if (m.board.samePicture(el::Waku(2), el::Waku(0))) {
-        m.on(TimerId::Timer7);
-        m.off(TimerId::Timer5);
+        passOn(m, TimerId::Timer5, TimerId::Timer7);
         m.on(TimerId::Ttai2);
         m.off(TimerId::Ttai);
     } else {
-        m.on(TimerId::Timer6);
-        m.off(TimerId::Timer5);
+        passOn(m, TimerId::Timer5, TimerId::Timer6);
     }
 }
 
 void Timer6(Machine& m) {
     m.off(TimerId::Timer2);
     stopReel(m, 1, m.draw(kSymbolCount));
-    m.off(TimerId::Timer6);
-    m.on(TimerId::Timer8);
+    passOn(m, TimerId::Timer6, TimerId::Timer8);
 }
 
 void Timer7(Machine& m) {
-    m.on(m.draw(decisionDraws(m.kakuhen())) == kReachHits ? TimerId::Hit : TimerId::Out);
-    m.off(TimerId::Timer7);
+    passOn(m, TimerId::Timer7,
+           m.draw(decisionDraws(m.kakuhen())) == kReachHits ? TimerId::Hit : TimerId::Out);
 }
 
 }  // namespace step

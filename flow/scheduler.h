@@ -32,7 +32,6 @@ class Scheduler {
     std::optional<VirtualMs> nextDue() const;
     // The earliest tick of any enabled timer other than `t`.
     std::optional<VirtualMs> nextDueExcept(TimerId t) const;
-    bool anyEnabled() const { return queued_ != 0; }
 
     // Counts every call that switched a timer or changed an interval: if it stays
     // the same across a tick, that tick left the network as it found it.

@@ -1,17 +1,17 @@
 #pragma once
-// The statistics board: value cells backed by whole numbers, shown as decimal text.
+// The scoreboard: value cells backed by whole numbers, shown as decimal text.
 
 #include <array>
 #include <cstdint>
 
-#include "board/board_cells.h"
 #include "board/board_view.h"
+#include "board/scoreboard_cells.h"
 
 namespace sorayu {
 
 class Scoreboard {
   public:
-    using Values = std::array<std::int64_t, kBoardCellCount>;
+    using Values = std::array<std::int64_t, kScoreboardCellCount>;
 
     explicit Scoreboard(BoardView& board) : board_(board) {}
 
@@ -38,20 +38,23 @@ inline constexpr std::int64_t kSpinCostPoints = 11;
 
 // Value cells of the board, by what they count.
 namespace cell {
-inline constexpr int kTotalSpins = boardCell(BoardCounter::TotalSpins).value;
-inline constexpr int kDrought = boardCell(BoardCounter::Drought).value;
-inline constexpr int kKakuhenHits = boardCell(BoardCounter::KakuhenHits).value;
-inline constexpr int kNormalTypeHits = boardCell(BoardCounter::NormalTypeHits).value;
-inline constexpr int kNormalReachHits = boardCell(BoardCounter::NormalReachHits).value;
-inline constexpr int kNormalReachMisses = boardCell(BoardCounter::NormalReachMisses).value;
-inline constexpr int kWeatherSuperHits = boardCell(BoardCounter::WeatherSuperHits).value;
-inline constexpr int kWeatherSuperMisses = boardCell(BoardCounter::WeatherSuperMisses).value;
-inline constexpr int kParadeSuperHits = boardCell(BoardCounter::ParadeSuperHits).value;
-inline constexpr int kParadeSuperMisses = boardCell(BoardCounter::ParadeSuperMisses).value;
-inline constexpr int kPoints = boardCell(BoardCounter::Points).value;
-inline constexpr int kReLotteries = boardCell(BoardCounter::ReLotteries).value;
-inline constexpr int kPremiumEmblems = boardCell(BoardCounter::PremiumEmblems).value;
-inline constexpr int kPremiumRains = boardCell(BoardCounter::PremiumRains).value;
+inline constexpr int kTotalSpins = scoreboardCell(ScoreboardCounter::TotalSpins).value;
+inline constexpr int kDrought = scoreboardCell(ScoreboardCounter::Drought).value;
+inline constexpr int kKakuhenHits = scoreboardCell(ScoreboardCounter::KakuhenHits).value;
+inline constexpr int kNormalTypeHits = scoreboardCell(ScoreboardCounter::NormalTypeHits).value;
+inline constexpr int kNormalReachHits = scoreboardCell(ScoreboardCounter::NormalReachHits).value;
+inline constexpr int kNormalReachMisses =
+    scoreboardCell(ScoreboardCounter::NormalReachMisses).value;
+inline constexpr int kWeatherSuperHits = scoreboardCell(ScoreboardCounter::WeatherSuperHits).value;
+inline constexpr int kWeatherSuperMisses =
+    scoreboardCell(ScoreboardCounter::WeatherSuperMisses).value;
+inline constexpr int kParadeSuperHits = scoreboardCell(ScoreboardCounter::ParadeSuperHits).value;
+inline constexpr int kParadeSuperMisses =
+    scoreboardCell(ScoreboardCounter::ParadeSuperMisses).value;
+inline constexpr int kPoints = scoreboardCell(ScoreboardCounter::Points).value;
+inline constexpr int kReLotteries = scoreboardCell(ScoreboardCounter::ReLotteries).value;
+inline constexpr int kPremiumEmblems = scoreboardCell(ScoreboardCounter::PremiumEmblems).value;
+inline constexpr int kPremiumRains = scoreboardCell(ScoreboardCounter::PremiumRains).value;
 }  // namespace cell
 
 }  // namespace sorayu

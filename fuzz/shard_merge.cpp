@@ -31,14 +31,14 @@ struct File {
 };
 
 std::string reportOf(const ShardMerge& m, const Tally& t) {
-    return jsonReport(t, t.seed, static_cast<unsigned>(t.runs.size()), m.wallMs());
+    return jsonReport(t, static_cast<unsigned>(t.runs.size()), m.wallMs());
 }
 
 // A real shard to merge with, played once: seed 1000 is far from the corpus's.
 const std::string& realShard() {
     static const std::string text = [] {
         const Tally t = runOne({.seed = 1000, .spins = 120, .keepSlump = true});
-        return jsonReport(t, t.seed, 1, 7);
+        return jsonReport(t, 1, 7);
     }();
     return text;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The presentations a player can watch on demand, one row each: the name a fan
-// knows it by (the data counter's and the board's words), the group it is listed
+// knows it by (the data counter's and the scoreboard's words), the group it is listed
 // in, and the draws that make play stage it, named by what each one draws.
 
 #include <array>
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/board_cells.h"
+#include "board/scoreboard_cells.h"
 #include "counter/counter_text.h"
 #include "flow/named_draws.h"
 #include "flow/timer_id.h"
@@ -42,8 +42,8 @@ enum class Showing : std::uint8_t {
 // Where a showing is listed: the menu separates the groups.
 enum class ShowingGroup : std::uint8_t { Hits, Misses, Premium, Resolution };
 
-constexpr std::string_view boardCaption(BoardCounter c) {
-    return boardCell(c).text;
+constexpr std::string_view scoreboardCaption(ScoreboardCounter c) {
+    return scoreboardCell(c).text;
 }
 
 struct ShowingRow {
@@ -55,7 +55,7 @@ struct ShowingRow {
     int leadInSpins;
 };
 
-// The names are the counter's words for the hits and the board's captions where
+// The names are the counter's words for the hits and the scoreboard's captions where
 // they have one; the rest as the counter window and its history write them.
 inline constexpr std::array<ShowingRow, 16> kShowings{{
     {Showing::NormalDirect, hitShowWords(HitShow::NormalDirect), ShowingGroup::Hits, 0},
@@ -65,16 +65,19 @@ inline constexpr std::array<ShowingRow, 16> kShowings{{
     {Showing::ParadeDirect, hitShowWords(HitShow::ParadeDirect), ShowingGroup::Hits, 0},
     {Showing::ParadeRevival, hitShowWords(HitShow::ParadeRevival), ShowingGroup::Hits, 0},
     {Showing::PremiumRain, hitShowWords(HitShow::PremiumRain), ShowingGroup::Hits, 0},
-    {Showing::NormalMiss, boardCaption(BoardCounter::NormalReachMisses), ShowingGroup::Misses, 0},
+    {Showing::NormalMiss, scoreboardCaption(ScoreboardCounter::NormalReachMisses),
+     ShowingGroup::Misses, 0},
     {Showing::WeatherNoticeNormalMiss, "晴れ予告 ノーマルはずれ", ShowingGroup::Misses, 0},
     {Showing::WeatherSuperMiss, "晴れ予告 スーパーはずれ", ShowingGroup::Misses, 0},
-    {Showing::ParadeSuperMiss, boardCaption(BoardCounter::ParadeSuperMisses), ShowingGroup::Misses,
-     0},
-    {Showing::PremiumEmblem, boardCaption(BoardCounter::PremiumEmblems), ShowingGroup::Premium, 0},
-    {Showing::KakuhenHit, boardCaption(BoardCounter::KakuhenHits), ShowingGroup::Resolution, 0},
+    {Showing::ParadeSuperMiss, scoreboardCaption(ScoreboardCounter::ParadeSuperMisses),
+     ShowingGroup::Misses, 0},
+    {Showing::PremiumEmblem, scoreboardCaption(ScoreboardCounter::PremiumEmblems),
+     ShowingGroup::Premium, 0},
+    {Showing::KakuhenHit, scoreboardCaption(ScoreboardCounter::KakuhenHits),
+     ShowingGroup::Resolution, 0},
     {Showing::ReLotteryWon, "確変 (再抽選)", ShowingGroup::Resolution, 0},
-    {Showing::ReLotteryLost, boardCaption(BoardCounter::NormalTypeHits), ShowingGroup::Resolution,
-     0},
+    {Showing::ReLotteryLost, scoreboardCaption(ScoreboardCounter::NormalTypeHits),
+     ShowingGroup::Resolution, 0},
     {Showing::KakuhenSpin, "確変中", ShowingGroup::Resolution, 1},
 }};
 

@@ -59,7 +59,7 @@ bool openOutput(const std::optional<std::string>& path, std::optional<OutputFile
 int report(const Options& o, const Tally& t, std::uint64_t seed, unsigned jobs, std::int64_t wallMs,
            std::vector<std::string> errors) {
     const std::string text =
-        o.json ? jsonReport(t, seed, jobs, wallMs) : textReport(t, seed, jobs, wallMs);
+        o.json ? jsonReport(t, jobs, wallMs) : textReport(t, seed, jobs, wallMs);
     if (stdoutTaken(o)) {
         std::fwrite(text.data(), 1, text.size(), stderr);
     } else {

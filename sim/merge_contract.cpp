@@ -118,35 +118,36 @@ std::string mergeContractFault(const Tally& t, std::int64_t wallMs) {
     const std::uint64_t hits = t.hits();
     const std::uint64_t kakuhenHits = normal.kakuhenHits + kakuhen.kakuhenHits;
 
-    // The board shows the same counts.
+    // The scoreboard shows the same counts.
     Wide boardHits = 0, boardMisses = 0;
     for (const int c : {cell::kNormalReachHits, cell::kWeatherSuperHits, cell::kParadeSuperHits})
         boardHits += value(t, c);
     for (const int c :
          {cell::kNormalReachMisses, cell::kWeatherSuperMisses, cell::kParadeSuperMisses})
         boardMisses += value(t, c);
-    for (std::size_t c = 0; c < kBoardCellCount; ++c)
+    for (std::size_t c = 0; c < kScoreboardCellCount; ++c)
         if (t.values[c] < 0 && static_cast<int>(c) != cell::kPoints)
-            return "its board counts below zero";
+            return "its scoreboard counts below zero";
     if (!shows(t, cell::kKakuhenHits, kakuhenHits) ||
         !shows(t, cell::kNormalTypeHits, hits - kakuhenHits) || boardHits != hits ||
         boardMisses != normal.reaches + kakuhen.reaches - hits)
-        return "its board's hits are not its hits";
+        return "its scoreboard's hits are not its hits";
     if (!shows(t, cell::kReLotteries, normal.reLotteries + kakuhen.reLotteries) ||
         !shows(t, cell::kPremiumEmblems, normal.premiumEmblems + kakuhen.premiumEmblems) ||
         !shows(t, cell::kPremiumRains, normal.premiumRains + kakuhen.premiumRains))
-        return "its board's notices are not its counts";
+        return "its scoreboard's notices are not its counts";
     // Points: every hit pays, every spin in normal mode costs.
     const Wide points = Wide{kPayoutPoints} * hits - Wide{kSpinCostPoints} * normal.spins;
     if (value(t, cell::kPoints) != points) return "its points are not its hits and spins";
-    for (std::size_t c = 0; c < kBoardCellCount; ++c) {
-        const bool ok = isValueCell(static_cast<int>(c)) ? t.board[c] == std::to_string(t.values[c])
-                                                         : t.values[c] == 0;
-        if (!ok) return "its board's text is not its counts";
+    for (std::size_t c = 0; c < kScoreboardCellCount; ++c) {
+        const bool ok = isValueCell(static_cast<int>(c))
+                            ? t.scoreboard[c] == std::to_string(t.values[c])
+                            : t.values[c] == 0;
+        if (!ok) return "its scoreboard's text is not its counts";
     }
-    for (const BoardCell& cell : kBoardCells)
-        if (t.board[static_cast<std::size_t>(cell.caption)] != cell.text)
-            return "its board's captions are not this machine's";
+    for (const ScoreboardCell& cell : kScoreboardCells)
+        if (t.scoreboard[static_cast<std::size_t>(cell.caption)] != cell.text)
+            return "its scoreboard's captions are not this machine's";
 
     // Chains end with each normal-type hit, and hold no more hits than there were.
     const auto chains = total(t.streaks), chainHits = weighted(t.streaks);

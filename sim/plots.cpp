@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "counter/counter_text.h"
+#include "counter/formatted.h"
 #include "counter/mode_chain.h"
 #include "counter/theory.h"
 #include "report_tables.h"
@@ -24,17 +26,11 @@ constexpr const char* kTheory = "#d0452f";
 constexpr int kBandPoints = 200;
 
 std::string fixed(double v, int digits) {
-    char s[32];
-    std::snprintf(s, sizeof s, "%.*f", digits, v);
-    return s;
+    return formatted("%.*f", digits, v);
 }
 
 std::string seedNote(const Tally& t) {
     return "seed " + std::to_string(t.seed);
-}
-
-std::string fractionText(Fraction f) {
-    return std::to_string(f.num) + "/" + std::to_string(f.den);
 }
 
 }  // namespace

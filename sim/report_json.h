@@ -8,6 +8,7 @@
 
 namespace sorayu::sim {
 
-std::string jsonReport(const Tally& t, std::uint64_t seed, unsigned jobs, std::int64_t wallMs);
+// The seed is the tally's: its first run's.
+std::string jsonReport(const Tally& t, unsigned jobs, std::int64_t wallMs);
 
 }  // namespace sorayu::sim

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
+#include "board/printed_figures.h"
 #include "counter/counter_text.h"
+#include "counter/formatted.h"
 #include "counter/mode_chain.h"
+#include "counter/presentations.h"
 #include "counter/theory.h"
 #include "flow/scoreboard.h"
 
@@ -13,21 +17,8 @@ namespace sorayu::sim {
 
 namespace {
 
-constexpr const char* kModeNames[2] = {"normal", "kakuhen"};
-
-std::string format(const char* f, double v) {
-    char s[64];
-    std::snprintf(s, sizeof s, f, v);
-    return s;
-}
-
 std::string count(std::uint64_t n) {
     return std::to_string(n);
-}
-
-std::string fractionText(Fraction f) {
-    if (f.den == 1) return std::to_string(f.num);
-    return std::to_string(f.num) + "/" + std::to_string(f.den);
 }
 
 // "25/1512 = 1/60.48", "17/35 = 0.4857", "1/9 = 11.1 %".
@@ -111,9 +102,7 @@ Measured payoutRatio(const Tally& t) {
 // its test through the share of stretches at or below the theory's value.
 Row percentileRow(const std::vector<std::uint64_t>& h, Mode mode, double q) {
     Row r;
-    char label[64];
-    std::snprintf(label, sizeof label, "%g %% of hits come within (spins)", q * 100);
-    r.label = label;
+    r.label = formatted("%g %% of hits come within (spins)", q * 100);
     const std::uint64_t theorySpins = theory::spinsToHitQuantile(mode, q);
     r.theoryText = count(theorySpins);
     r.theory = static_cast<double>(theorySpins);
@@ -143,9 +132,7 @@ ReportTable named(std::string key, std::string title) {
 }
 
 std::string signedCount(std::int64_t v) {
-    char s[32];
-    std::snprintf(s, sizeof s, "%+lld", static_cast<long long>(v));
-    return s;
+    return formatted("%+lld", static_cast<long long>(v));
 }
 
 }  // namespace
@@ -153,13 +140,13 @@ std::string signedCount(std::int64_t v) {
 std::string styled(double v, Style s) {
     switch (s) {
         case Style::Decimal:
-            return format("%.4f", v);
+            return formatted("%.4f", v);
         case Style::Odds:
             return oddsText(v);
         case Style::Percent:
-            return format("%.1f %%", 100 * v);
+            return formatted("%.1f %%", 100 * v);
         case Style::Spins:
-            return format("%.0f", v);
+            return formatted("%.0f", v);
     }
     return "";
 }
@@ -173,8 +160,8 @@ std::string measuredText(const Measured& m, Style s) {
     if (s == Style::Percent) {
         // Digits enough for the interval of a rare event (はまり of 500) to mean something.
         const char* f = m.hi < 0.01 ? "%.3f" : (m.hi < 0.1 ? "%.2f" : "%.1f");
-        return format(f, 100 * m.value) + " % [" + format(f, 100 * m.lo) + ", " +
-               format(f, 100 * m.hi) + "]";
+        return formatted(f, 100 * m.value) + " % [" + formatted(f, 100 * m.lo) + ", " +
+               formatted(f, 100 * m.hi) + "]";
     }
     // An open end (an infinite bound) is one the data cannot give.
     auto end = [s](double v) { return std::isfinite(v) ? styled(v, s) : std::string("-"); };
@@ -204,21 +191,19 @@ std::size_t ReportTable::measuredRows() const {
 std::vector<CounterLine> dataCounter(const Tally& t) {
     const ModeTally& n = t.mode[kNormal];
     const ModeTally& k = t.mode[kKakuhen];
-    auto odds = [](std::uint64_t hits, std::uint64_t spins) {
-        return hits == 0 ? std::string("-")
-                         : oddsText(static_cast<double>(hits) / static_cast<double>(spins));
-    };
     const std::uint64_t kakuhenHits = total(t, &ModeTally::kakuhenHits);
     const std::uint64_t chains = histogramTotal(t.streaks);
     const Measured ratio = payoutRatio(t);
     const Fraction chain = theory::meanChainLength();
     std::vector<CounterLine> c;
     c.push_back({"総回転数", count(t.spins), ""});
-    c.push_back({"大当たり回数", count(t.hits()) + "  " + odds(t.hits(), t.spins),
+    c.push_back({"大当たり回数", count(t.hits()) + "  " + measuredOddsText(t.hits(), t.spins),
                  oddsText(theory::hitPerSpinOverall().value())});
-    c.push_back({"初当たり (from normal mode)", count(n.hits) + "  " + odds(n.hits, n.spins),
+    c.push_back({"初当たり (from normal mode)",
+                 count(n.hits) + "  " + measuredOddsText(n.hits, n.spins),
                  oddsText(theory::hitPerSpin(kNormal).value())});
-    c.push_back({"確変中 (hits in kakuhen mode)", count(k.hits) + "  " + odds(k.hits, k.spins),
+    c.push_back({"確変中 (hits in kakuhen mode)",
+                 count(k.hits) + "  " + measuredOddsText(k.hits, k.spins),
                  oddsText(theory::hitPerSpin(kKakuhen).value())});
     c.push_back({"確変 / 通常 (hit types)",
                  count(kakuhenHits) + " / " + count(t.hits() - kakuhenHits) + "  (再抽選 " +
@@ -231,33 +216,33 @@ std::vector<CounterLine> dataCounter(const Tally& t) {
     c.push_back({"最大連チャン (longest chain)",
                  chains == 0 ? "-" : count(t.streaks.size() - 1) + " 連", ""});
     c.push_back({"平均連チャン (mean chain)",
-                 chains == 0 ? "-" : format("%.2f 連", histogramMean(t.streaks, 0).value),
-                 format("%.2f 連", chain.value())});
-    c.push_back({"機械割 (payout ratio)", ratio.valid ? format("%.1f %%", 100 * ratio.value) : "-",
-                 format("%.1f %%", 100 * theory::payoutRatio().value())});
-    c.push_back({"ポイント (差玉)", signedCount(t.values[cell::kPoints]),
-                 format("%+.0f", theory::pointsPerSpin().value() * static_cast<double>(t.spins))});
+                 chains == 0 ? "-" : formatted("%.2f 連", histogramMean(t.streaks, 0).value),
+                 formatted("%.2f 連", chain.value())});
+    c.push_back({"機械割 (payout ratio)",
+                 ratio.valid ? formatted("%.1f %%", 100 * ratio.value) : "-",
+                 formatted("%.1f %%", 100 * theory::payoutRatio().value())});
+    c.push_back(
+        {"ポイント (差玉)", signedCount(t.values[cell::kPoints]),
+         formatted("%+.0f", theory::pointsPerSpin().value() * static_cast<double>(t.spins))});
     return c;
 }
 
-std::vector<std::pair<std::string, std::string>> boardCells(const Tally& t) {
+std::vector<std::pair<std::string, std::string>> scoreboardCells(const Tally& t) {
     std::vector<std::pair<std::string, std::string>> cells;
-    for (const BoardCell& b : kBoardCells) {
-        cells.emplace_back(t.board[static_cast<std::size_t>(b.caption)],
-                           b.value == cell::kDrought ? std::to_string(t.currentDrought)
-                                                     : t.board[static_cast<std::size_t>(b.value)]);
+    for (const ScoreboardCell& b : kScoreboardCells) {
+        cells.emplace_back(t.scoreboard[static_cast<std::size_t>(b.caption)],
+                           b.value == cell::kDrought
+                               ? std::to_string(t.currentDrought)
+                               : t.scoreboard[static_cast<std::size_t>(b.value)]);
     }
     return cells;
 }
 
 namespace {
 
-// What the face prints of the odds: the hit odds by mode, and the kakuhen share.
-constexpr Fraction kPrintedHitOdds[2] = {{100, 5814}, {100, 741}};
-constexpr Fraction kPrintedKakuhenShare{486, 1000};
-
-std::string printedShareText() {
-    return format("%.1f/100", 100 * kPrintedKakuhenShare.value());
+Fraction printed(std::string_view text) {
+    const PrintedRatio r = printedRatio(text);
+    return {r.num, r.den};
 }
 
 ReportTable ratesTable(const Tally& t) {
@@ -265,7 +250,7 @@ ReportTable ratesTable(const Tally& t) {
     ReportTable rates = named("rates", "大当たり確率 and reaches, by the mode a spin starts in");
     for (Mode m : {kNormal, kKakuhen}) {
         const ModeTally& mt = t.mode[m];
-        const std::string name = kModeNames[m];
+        const std::string name(modeName(m));
         rates.rows.push_back(rateRow(
             "reach per spin, " + name, theory::reachPerSpin(m),
             proportion(mt.reaches, mt.spins, theory::reachPerSpin(m).value()), Style::Odds));
@@ -274,12 +259,12 @@ ReportTable ratesTable(const Tally& t) {
                     proportion(mt.hits, mt.reaches, theory::hitPerReach(m).value()), Style::Odds));
         rates.rows.push_back(rateRow("大当たり確率 (hit per spin), " + name, theory::hitPerSpin(m),
                                      proportion(mt.hits, mt.spins, theory::hitPerSpin(m).value()),
-                                     Style::Odds, "face: " + oddsText(kPrintedHitOdds[m].value())));
+                                     Style::Odds, "face: " + std::string(kPrintedHitOdds[m])));
     }
     rates.rows.push_back(rateRow(
         "確変 share of hits (kakuhen type)", theory::kakuhenShareOfHits(),
         proportion(total(t, &ModeTally::kakuhenHits), hits, theory::kakuhenShareOfHits().value()),
-        Style::Decimal, "face: " + printedShareText()));
+        Style::Decimal, "face: " + std::string(kPrintedKakuhenShare)));
     rates.rows.push_back(rateRow(
         "再抽選 share of hits (re-lottery)", theory::reLotteryShareOfHits(),
         proportion(total(t, &ModeTally::reLotteries), hits, theory::reLotteryShareOfHits().value()),
@@ -325,18 +310,19 @@ ReportTable faceTable(const Tally& t) {
     face.testsPrintedFigures = true;
     for (Mode m : {kNormal, kKakuhen}) {
         const ModeTally& mt = t.mode[m];
-        const Fraction printed = kPrintedHitOdds[m];
-        Row r = rateRow(std::string("大当たり確率, ") + kModeNames[m] + " (printed)", printed,
-                        proportion(mt.hits, mt.spins, printed.value()), Style::Odds,
+        const Fraction odds = printed(kPrintedHitOdds[m]);
+        Row r = rateRow("大当たり確率, " + std::string(modeName(m)) + " (printed)", odds,
+                        proportion(mt.hits, mt.spins, odds.value()), Style::Odds,
                         "theory " + theoryText(theory::hitPerSpin(m), Style::Odds));
-        r.theoryText = oddsText(printed.value());
+        r.theoryText = kPrintedHitOdds[m];
         face.rows.push_back(std::move(r));
     }
-    Row r = rateRow(
-        "確率変動割合 (printed)", kPrintedKakuhenShare,
-        proportion(total(t, &ModeTally::kakuhenHits), hits, kPrintedKakuhenShare.value()),
-        Style::Decimal, "theory " + theoryText(theory::kakuhenShareOfHits(), Style::Decimal));
-    r.theoryText = printedShareText();
+    const Fraction share = printed(kPrintedKakuhenShare);
+    Row r =
+        rateRow("確率変動割合 (printed)", share,
+                proportion(total(t, &ModeTally::kakuhenHits), hits, share.value()), Style::Decimal,
+                "theory " + theoryText(theory::kakuhenShareOfHits(), Style::Decimal));
+    r.theoryText = kPrintedKakuhenShare;
     face.rows.push_back(std::move(r));
     return face;
 }
@@ -345,16 +331,11 @@ ReportTable hitShowsTable(const Tally& t) {
     const ModeTally& n = t.mode[kNormal];
     const ModeTally& k = t.mode[kKakuhen];
     const std::uint64_t hits = t.hits();
-    constexpr const char* kHitShowNames[kHitShows] = {
-        "ノーマルリーチ, direct",         "ノーマルリーチ, revival (復活)",
-        "プレミアム雨 super, direct",     "晴れ予告 super, direct",
-        "晴れ予告 super, revival (復活)", "名物群 super, direct",
-        "名物群 super, revival (復活)",
-    };
     ReportTable shows = named("hit_presentations", "Hit presentations (share of hits)");
     for (std::size_t i = 0; i < kHitShows; ++i) {
-        const Fraction p = theory::hitShow(static_cast<HitShow>(i));
-        shows.rows.push_back(rateRow(kHitShowNames[i], p,
+        const auto show = static_cast<HitShow>(i);
+        const Fraction p = theory::hitShow(show);
+        shows.rows.push_back(rateRow(namesOf(show).label, p,
                                      proportion(n.hitShows[i] + k.hitShows[i], hits, p.value()),
                                      Style::Decimal));
     }
@@ -365,14 +346,13 @@ ReportTable missShowsTable(const Tally& t) {
     const ModeTally& n = t.mode[kNormal];
     const ModeTally& k = t.mode[kKakuhen];
     const std::uint64_t misses = n.reaches + k.reaches - t.hits();
-    constexpr const char* kMissShowNames[kMissShows] = {"ノーマルリーチ", "晴れ予告 super",
-                                                        "名物群 super"};
     ReportTable missShows =
         named("miss_presentations", "Miss presentations (share of reaches that miss)");
     for (std::size_t i = 0; i < kMissShows; ++i) {
-        const Fraction p = theory::missShow(static_cast<MissShow>(i));
+        const auto show = static_cast<MissShow>(i);
+        const Fraction p = theory::missShow(show);
         missShows.rows.push_back(rateRow(
-            kMissShowNames[i], p, proportion(n.missShows[i] + k.missShows[i], misses, p.value()),
+            labelOf(show), p, proportion(n.missShows[i] + k.missShows[i], misses, p.value()),
             Style::Decimal));
     }
     return missShows;
@@ -380,23 +360,19 @@ ReportTable missShowsTable(const Tally& t) {
 
 ReportTable reliabilityTable(const Tally& t) {
     // Reach presentations first, then the notices that can come with any of them.
-    constexpr std::pair<Notice, const char*> kReliability[] = {
-        {Notice::NormalReach, "ノーマルリーチ (normal reach)"},
-        {Notice::WeatherSuper, "晴れ予告 super reach"},
-        {Notice::Parade, "名物群 super reach (parade)"},
-        {Notice::Weather, "晴れ予告 (weather notice, any reach)"},
-        {Notice::PremiumRain, "プレミアム雨 (premium rain)"},
-        {Notice::PremiumEmblem, "プレミアムＳ (premium emblem)"},
-    };
+    constexpr Notice kReliability[] = {Notice::NormalReach, Notice::WeatherSuper,
+                                       Notice::Parade,      Notice::Weather,
+                                       Notice::PremiumRain, Notice::PremiumEmblem};
+    static_assert(std::size(kReliability) == kNotices, "a row for every notice");
     ReportTable reliability =
         named("reliability", "信頼度: hits among the reaches that show the presentation or notice");
     for (Mode m : {kNormal, kKakuhen}) {
         const ModeTally& mt = t.mode[m];
-        for (const auto& [notice, name] : kReliability) {
+        for (const Notice notice : kReliability) {
             const auto i = static_cast<std::size_t>(notice);
             const Fraction p = theory::reliability(notice, m);
             reliability.rows.push_back(rateRow(
-                std::string(name) + ", " + (m == kNormal ? "通常時" : "確変中"), p,
+                std::string(labelOf(notice)) + ", " + modeText(m), p,
                 proportion(mt.noticeHits[i], mt.noticeReaches[i], p.value()), Style::Percent));
         }
     }
@@ -447,14 +423,14 @@ ReportTable droughtTable(const Tally& t) {
         Row r =
             rateRow(count(deep) + " はまり or deeper (" + count(deep) + "+ spins to a hit)", {0, 1},
                     proportion(histogramAtOrAbove(hn, deep), stretches, p), Style::Percent);
-        r.theoryText = format("%.2f %%", 100 * p);
+        r.theoryText = formatted("%.2f %%", 100 * p);
         r.theory = p;
         drought.rows.push_back(std::move(r));
     }
     for (Mode m : {kNormal, kKakuhen}) {
         const double p = theory::hitPerSpin(m).value();
         drought.rows.push_back(
-            rateRow(std::string("mean, ") + kModeNames[m], Fraction{1, 1} / theory::hitPerSpin(m),
+            rateRow("mean, " + std::string(modeName(m)), Fraction{1, 1} / theory::hitPerSpin(m),
                     within(histogramMean(t.mode[m].spinsToHit, std::sqrt(1 - p) / p), 1, INFINITY),
                     Style::Decimal));
     }

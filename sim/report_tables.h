@@ -55,9 +55,9 @@ struct CounterLine {
 std::vector<CounterLine> dataCounter(const Tally& t);
 std::vector<ReportTable> reportTables(const Tally& t);
 
-// The board as the report shows it, caption -> value: the current drought is the
+// The scoreboard as the report shows it, caption -> value: the current drought is the
 // first run's, every count is summed over the runs.
-std::vector<std::pair<std::string, std::string>> boardCells(const Tally& t);
+std::vector<std::pair<std::string, std::string>> scoreboardCells(const Tally& t);
 
 // Texts of a figure in a style; "-" without data.
 std::string styled(double v, Style s);

@@ -2,26 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <vector>
 
+#include "counter/formatted.h"
 #include "report_tables.h"
 #include "version.h"
 
 namespace sorayu::sim {
 
 namespace {
-
-void printf(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void printf(std::string& out, const char* format, ...) {
-    char line[512];
-    va_list args;
-    va_start(args, format);
-    const int n = std::vsnprintf(line, sizeof line, format, args);
-    va_end(args);
-    if (n > 0) out.append(line, std::min(static_cast<std::size_t>(n), sizeof line - 1));
-}
 
 std::string padded(std::string_view s, std::size_t width) {
     std::string out(s);
@@ -43,22 +33,23 @@ void counter(std::string& out, const Tally& t) {
     out += "\n";
 }
 
-// The board as the window lays it out: the premium notices, then the two columns
+// The scoreboard as the window lays it out: the premium notices, then the two columns
 // side by side, each from the top down.
-void board(std::string& out, const Tally& t) {
-    const auto cells = boardCells(t);  // a pair for each row of kBoardCells
-    auto rowsOf = [](BoardColumn column) {
+void scoreboard(std::string& out, const Tally& t) {
+    const auto cells = scoreboardCells(t);  // a pair for each row of kScoreboardCells
+    auto rowsOf = [](ScoreboardColumn column) {
         std::vector<std::size_t> rows;
-        for (std::size_t i = 0; i < kBoardCells.size(); ++i)
-            if (kBoardCells[i].column == column) rows.push_back(i);
-        std::ranges::sort(rows, {}, [](std::size_t i) { return kBoardCells[i].captionGeo.top; });
+        for (std::size_t i = 0; i < kScoreboardCells.size(); ++i)
+            if (kScoreboardCells[i].column == column) rows.push_back(i);
+        std::ranges::sort(rows, {},
+                          [](std::size_t i) { return kScoreboardCells[i].captionGeo.top; });
         return rows;
     };
     out += "Board (the statistics board as the window shows it)\n";
-    for (std::size_t i : rowsOf(BoardColumn::Premium))
+    for (std::size_t i : rowsOf(ScoreboardColumn::Premium))
         out += "  " + padded(cells[i].first, 14) + cells[i].second + "\n";
-    const auto left = rowsOf(BoardColumn::Left);
-    const auto right = rowsOf(BoardColumn::Right);
+    const auto left = rowsOf(ScoreboardColumn::Left);
+    const auto right = rowsOf(ScoreboardColumn::Right);
     for (std::size_t r = 0; r < std::max(left.size(), right.size()); ++r) {
         std::string line = "  ";
         line += r < left.size()
@@ -76,8 +67,7 @@ void table(std::string& out, const ReportTable& tab) {
     out += tab.title + "\n  " + padded("", kLabelWidth) + " " + padded("theory", kTheoryWidth) +
            " " + padded("measured [95% CI]", kMeasuredWidth) + "       z\n";
     for (const Row& r : tab.rows) {
-        char z[32] = "";
-        if (r.measured.valid) std::snprintf(z, sizeof z, "%+7.2f", r.z());
+        const std::string z = r.measured.valid ? formatted("%+7.2f", r.z()) : "";
         std::string mark;
         if (r.flagged())
             mark = tab.testsPrintedFigures ? "  <<< rejected at 4σ" : "  <<< beyond 4σ";
@@ -95,21 +85,22 @@ void table(std::string& out, const ReportTable& tab) {
     const std::size_t rows = tab.measuredRows();
     if (tab.testsPrintedFigures) {
         if (flagged == 0) {
-            printf(out, "  The data do not reject the printed figures at 4σ.\n");
+            out += "  The data do not reject the printed figures at 4σ.\n";
         } else {
-            printf(out, "  The data reject %zu of the %zu printed figures at 4σ.\n", flagged, rows);
+            out += formatted("  The data reject %zu of the %zu printed figures at 4σ.\n", flagged,
+                             rows);
         }
     } else if (rows != 0) {
         const double chance = chanceOfAlarms(flagged == 0 ? 1 : flagged, rows);
         if (flagged == 0) {
-            printf(out,
-                   "  No row outside 4σ (a correct machine shows one in about 1 run of %.0f).\n",
-                   1 / chance);
+            out += formatted(
+                "  No row outside 4σ (a correct machine shows one in about 1 run of %.0f).\n",
+                1 / chance);
         } else {
-            printf(out,
-                   "  %zu of %zu rows outside 4σ: a correct machine shows as many in about 1 run "
-                   "of %.3g.\n",
-                   flagged, rows, 1 / chance);
+            out += formatted(
+                "  %zu of %zu rows outside 4σ: a correct machine shows as many in about 1 run "
+                "of %.3g.\n",
+                flagged, rows, 1 / chance);
         }
     }
     out += "\n";
@@ -134,20 +125,20 @@ std::string textReport(const Tally& t, std::uint64_t seed, unsigned jobs, std::i
     std::string out;
     const double speed =
         wallMs > 0 ? static_cast<double>(t.gameMs) / static_cast<double>(wallMs) : 0.0;
-    printf(out, "sorayu-sim %s  seed %llu  jobs %u\n", kVersion,
-           static_cast<unsigned long long>(seed), jobs);
-    printf(out, "%llu spins in %.1f h of play, %lld ms of wall time (%.3g × real time)\n\n",
-           static_cast<unsigned long long>(t.spins), static_cast<double>(t.gameMs) / 3.6e6,
-           static_cast<long long>(wallMs), speed);
+    out += formatted("sorayu-sim %s  seed %llu  jobs %u\n", kVersion,
+                     static_cast<unsigned long long>(seed), jobs);
+    out += formatted("%llu spins in %.1f h of play, %lld ms of wall time (%.3g × real time)\n\n",
+                     static_cast<unsigned long long>(t.spins),
+                     static_cast<double>(t.gameMs) / 3.6e6, static_cast<long long>(wallMs), speed);
     counter(out, t);
-    board(out, t);
+    scoreboard(out, t);
     for (const ReportTable& tab : reportTables(t))
         table(out, tab);
     out += "z: the standard normal deviate with the same tail chance (exact for counts).\n";
     out += "\nSounds asked for (the window plays them):";
     for (std::size_t i = 0; i < kCueCount; ++i)
-        printf(out, "%s %s %llu", i % 5 == 0 ? "\n " : ",", std::string(kCueNames[i]).c_str(),
-               static_cast<unsigned long long>(t.cues[i]));
+        out += formatted("%s %s %llu", i % 5 == 0 ? "\n " : ",", std::string(kCueNames[i]).c_str(),
+                         static_cast<unsigned long long>(t.cues[i]));
     out += '\n';
     return out;
 }

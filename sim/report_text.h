@@ -1,5 +1,5 @@
 #pragma once
-// The readable report: the board, then every measured rate beside its theory.
+// The readable report: the scoreboard, then every measured rate beside its theory.
 
 #include <cstdint>
 #include <string>

@@ -74,9 +74,9 @@ Tally runOne(const RunConfig& config) {
     tally.spins = done;
     tally.runs = {{config.seed, done}};
     tally.gameMs = m.now();
-    for (int c = 0; c < kBoardCellCount; ++c) {
+    for (int c = 0; c < kScoreboardCellCount; ++c) {
         const auto i = static_cast<std::size_t>(c);
-        tally.board[i] = m.board.caption(el::Date1(c));
+        tally.scoreboard[i] = m.board.caption(el::Date1(c));
         if (isValueCell(c)) tally.values[i] = m.score.value(c);
     }
     for (std::size_t i = 0; i < kTimerCount; ++i)

@@ -7,8 +7,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "json_value.h"
 #include "merge_contract.h"
+#include "tally_json.h"
 #include "text/one_line.h"
 #include "version.h"
 
@@ -16,83 +16,14 @@ namespace sorayu::sim {
 
 namespace {
 
-template <class T, std::size_t N>
-void readArray(std::array<T, N>& to, const JsonValue& from) {
-    const auto& items = from.array(N);
-    for (std::size_t i = 0; i < N; ++i)
-        to[i] = static_cast<T>(items[i].unsignedNumber());
-}
-
-std::vector<std::uint64_t> readHistogram(const JsonValue& from) {
-    std::vector<std::uint64_t> h;
-    for (const JsonValue& v : from.array())
-        h.push_back(v.unsignedNumber());
-    return h;
-}
-
-ModeTally readMode(const JsonValue& m) {
-    ModeTally t;
-    t.spins = m.at("spins").unsignedNumber();
-    t.reaches = m.at("reaches").unsignedNumber();
-    t.hits = m.at("hits").unsignedNumber();
-    t.kakuhenHits = m.at("kakuhen_hits").unsignedNumber();
-    t.reLotteries = m.at("re_lotteries").unsignedNumber();
-    t.premiumEmblems = m.at("premium_emblems").unsignedNumber();
-    t.premiumRains = m.at("premium_rains").unsignedNumber();
-    readArray(t.hitShows, m.at("hit_shows"));
-    readArray(t.missShows, m.at("miss_shows"));
-    readArray(t.noticeReaches, m.at("notice_reaches"));
-    readArray(t.noticeHits, m.at("notice_hits"));
-    t.spinsToHit = readHistogram(m.at("spins_to_hit"));
-    return t;
-}
-
-SlumpSeries readSlump(const JsonValue& s) {
-    std::vector<SlumpColumn> columns;
-    const auto& items = s.at("columns").array();
-    if (items.size() > SlumpSeries::kColumns) throw JsonError("too many slump columns");
-    for (const JsonValue& c : items) {
-        const auto& v = c.array(4);
-        columns.push_back({v[0].unsignedNumber(), v[2].unsignedNumber(), v[1].signedNumber(),
-                           v[3].signedNumber()});
-    }
-    return SlumpSeries(s.at("spins").unsignedNumber(), s.at("last").signedNumber(),
-                       std::move(columns));
-}
-
 // The counts, once the shard is known to be one of this program's format.
-Shard readCounts(const JsonValue& doc, const JsonValue& shard) {
+Shard readCounts(const Json& doc, const Json& shard) {
     Shard s;
-    Tally& t = s.tally;
-    t.seed = doc.at("seed").unsignedNumber();
-    t.spins = doc.at("spins").unsignedNumber();
-    t.gameMs = doc.at("game_ms").signedNumber();
-    s.wallMs = doc.at("wall_ms").signedNumber();
-    t.draws = doc.at("draws").unsignedNumber();
-    const auto& board = doc.at("board").array(kBoardCellCount);
-    for (std::size_t i = 0; i < board.size(); ++i)
-        t.board[i] = board[i].string();
-    const JsonValue& ticks = doc.at("ticks");
-    for (std::size_t i = 0; i < kTimerCount; ++i)
-        t.ticks[i] = ticks.at(kTimerDesign[i].name).unsignedNumber();
-    const JsonValue& cues = doc.at("cues");
-    for (std::size_t i = 0; i < kCueCount; ++i)
-        t.cues[i] = cues.at(kCueNames[i]).unsignedNumber();
-    t.currentDrought = doc.at("current_drought").unsignedNumber();
-    t.longestDrought = doc.at("longest_drought").unsignedNumber();
-
-    for (const JsonValue& r : shard.at("runs").array()) {
-        const auto& v = r.array(2);
-        t.runs.push_back({v[0].unsignedNumber(), v[1].unsignedNumber()});
-    }
-    const auto& values = shard.at("values").array(kBoardCellCount);
-    for (std::size_t i = 0; i < values.size(); ++i)
-        t.values[i] = values[i].signedNumber();
-    const auto& modes = shard.at("modes").array(2);
-    t.mode[kNormal] = readMode(modes[0]);
-    t.mode[kKakuhen] = readMode(modes[1]);
-    t.streaks = readHistogram(shard.at("streaks"));
-    t.slump = readSlump(shard.at("slump"));
+    s.tally = readTally(doc, shard);
+    s.wallMs = signedNumber(member(doc, "wall_ms"));
+    // Figures that must agree, or the file was changed after it was written.
+    if (std::string fault = mergeContractFault(s.tally, s.wallMs); !fault.empty())
+        throw std::runtime_error(fault);
     return s;
 }
 
@@ -115,25 +46,27 @@ std::string readFile(const std::string& path, std::string& error) {
 }  // namespace
 
 Shard readShard(std::string_view json) {
-    JsonValue doc;
+    Json doc;
     try {
-        doc = parseJson(json);
-    } catch (const JsonError& e) {
-        throw std::runtime_error(std::string("not a whole JSON report (") + e.what() + ")");
+        doc = Json::parse(json);
+    } catch (const Json::parse_error& e) {
+        // The library's own tag ("[json.exception.parse_error.101] ") says nothing to a user.
+        std::string what = e.what();
+        if (const auto tag = what.find("] "); what.starts_with("[json.") && tag != what.npos)
+            what.erase(0, tag + 2);
+        throw std::runtime_error("not a whole JSON report (" + what + ")");
     }
-    const JsonValue* shard = nullptr;
-    if (doc.kind == JsonValue::Kind::Object)
-        for (const auto& [key, value] : doc.members)
-            if (key == "shard") shard = &value;
     try {
-        if (shard == nullptr || shard->at("program").string() != "sorayu-sim")
+        const Json* shard = doc.is_object() && doc.contains("shard") ? &doc["shard"] : nullptr;
+        if (shard == nullptr || !shard->is_object() || !shard->contains("program") ||
+            (*shard)["program"] != "sorayu-sim")
             throw JsonError("it holds no shard");
-        const std::string& version = shard->at("version").string();
+        const std::string& version = string(member(*shard, "version"));
         if (version != kVersion) {
             throw std::runtime_error("written by sorayu-sim " + version + ", not " + kVersion +
                                      ": another version may play or count differently");
         }
-        const std::uint64_t format = shard->at("format").unsignedNumber();
+        const std::uint64_t format = unsignedNumber(member(*shard, "format"));
         if (format != kShardFormat) {
             throw std::runtime_error("a shard of format " + std::to_string(format) + ", not " +
                                      std::to_string(kShardFormat));
@@ -163,9 +96,6 @@ bool ShardMerge::add(const std::string& name, std::string_view text) {
     } catch (const std::runtime_error& e) {
         return fail(name, e.what());
     }
-    // Figures that must agree, or the file was changed after it was written.
-    if (std::string fault = mergeContractFault(s.tally, s.wallMs); !fault.empty())
-        return fail(name, fault);
     for (const RunId& r : s.tally.runs) {
         if (const auto at = fileOfSeed_.find(r.seed); at != fileOfSeed_.end()) {
             return fail(name, "seed " + std::to_string(r.seed) + " was played in " + at->second +

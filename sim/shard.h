@@ -21,7 +21,8 @@ struct Shard {
 };
 
 // The shard in the text of a --json report; throws std::runtime_error saying why
-// it is not one this program can merge.
+// it is not one this program can merge (its figures disagreeing among them:
+// merge_contract.h).
 Shard readShard(std::string_view json);
 
 // Adds shards one file at a time: memory holds one file beside the sum.

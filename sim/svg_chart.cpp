@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "counter/formatted.h"
+
 namespace sorayu::sim {
 
 namespace {
@@ -15,9 +17,7 @@ constexpr double kLegendTop = 62, kLegendLine = 22;
 constexpr double kPlotW = kWidth - kLeft - kRight, kPlotH = kHeight - kTop - kBottom;
 
 std::string num(double v) {
-    char s[32];
-    std::snprintf(s, sizeof s, "%.1f", v);
-    return s;
+    return formatted("%.1f", v);
 }
 
 // A tick step of 1, 2 or 5 times a power of ten giving about `count` ticks.
@@ -30,17 +30,10 @@ double niceStep(double span, int count) {
 }
 
 std::string tickText(double v) {
-    char s[32];
-    if (v != 0 && std::fabs(v) < 1e-3) {
-        std::snprintf(s, sizeof s, "%.0e", v);
-    } else if (std::fabs(v) >= 1e6) {
-        std::snprintf(s, sizeof s, "%gM", v / 1e6);
-    } else if (std::fabs(v) >= 1e4) {
-        std::snprintf(s, sizeof s, "%gk", v / 1e3);
-    } else {
-        std::snprintf(s, sizeof s, "%g", v);
-    }
-    return s;
+    if (v != 0 && std::fabs(v) < 1e-3) return formatted("%.0e", v);
+    if (std::fabs(v) >= 1e6) return formatted("%gM", v / 1e6);
+    if (std::fabs(v) >= 1e4) return formatted("%gk", v / 1e3);
+    return formatted("%g", v);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ packages=(
   # the sounds are played through Qt Multimedia
   qt6-multimedia-dev
   libgtest-dev libbenchmark-dev
+  # the simulator's JSON reports, written and read back by a merge
+  nlohmann-json3-dev
   # the faces the design names, and their substitutes
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk fonts-noto-cjk-extra
   fonts-motoya-l-maruberi

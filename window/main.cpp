@@ -29,10 +29,13 @@
 #include "window/program/clock_driver.h"
 #include "window/program/command_line.h"
 #include "window/program/face_menu.h"
+#include "window/program/help_actions.h"
 #include "window/program/mute_action.h"
 #include "window/program/session_bus.h"
 #include "window/program/showings_menu.h"
 #include "window/program/text_codeset.h"
+#include "window/program/view_actions.h"
+#include "window/program/volume_actions.h"
 #include "window/program/watch_control.h"
 #include "window/program/watch_trace.h"
 #include "window/sound/sound_player.h"
@@ -171,6 +174,8 @@ int main(int argc, char** argv) {
         if (watching == nullptr || watching->hears(c.cue)) sound.play(c.cue);
     };
     sorayu::CueWatch cues(machine, hear);
+    sound.setVolume(options.volumePercent);
+    window.setZoom(window.fittingZoom(options.zoomPercent / 100.0));
     sorayu::addMuteAction(*window.faceMenu(), sound);
     // A child of the window, which it lives as long as; a showing is heard too, at
     // the design's pace whatever the player's speed.
@@ -181,6 +186,9 @@ int main(int argc, char** argv) {
     if (options.speed != 1) watch->setSpeed(options.speed);
     if (options.skip != sorayu::SkipTo::Off) watch->setSkip(options.skip);
     if (options.fromSpin) watch->startFromSpin(*options.fromSpin);
+    sorayu::addVolumeActions(*window.faceMenu(), sound);
+    sorayu::addViewActions(*window.faceMenu(), window);
+    sorayu::addHelpActions(*window.faceMenu(), QStringLiteral(SORAYU_VERSION));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = window.frameGeometry();

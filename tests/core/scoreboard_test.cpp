@@ -1,4 +1,4 @@
-// The statistics board: credit, the spin-start changes, the design of its labels.
+// The scoreboard: credit, the spin-start changes, the design of its labels.
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ TEST(Scoreboard, LabelsHaveTheirDesignFontsAndColours) {
     EXPECT_DOUBLE_EQ(b.element(el::Date1(24)).font.points, 12.0);
     EXPECT_DOUBLE_EQ(b.element(el::Date1(2)).font.points, 11.25);
     EXPECT_EQ(b.element(el::Date1(2)).font.family, kFontPGothic);
-    for (int i = 0; i < kBoardCellCount; ++i) {
+    for (int i = 0; i < kScoreboardCellCount; ++i) {
         EXPECT_FALSE(b.caption(el::Date1(i)).empty()) << i;
         EXPECT_FALSE(b.element(el::Date1(i)).opaque) << i;
     }

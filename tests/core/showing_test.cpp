@@ -24,7 +24,7 @@ namespace sorayu::test {
 namespace {
 
 using T = TimerId;
-using C = BoardCounter;
+using C = ScoreboardCounter;
 
 // What the face shows at a named moment: after the first tick of `after` in the
 // showing, or at its end.
@@ -99,9 +99,9 @@ TEST_P(Showings, ItsDrawsStageItFromASpinStartToTheNext) {
     ASSERT_EQ(m.nextDue(), show.startMs());
     ASSERT_TRUE(m.isOn(T::Timer8));
     const bool kakuhenAtStart = m.kakuhen();
-    std::array<std::int64_t, kBoardCells.size()> before{};
-    for (std::size_t i = 0; i < kBoardCells.size(); ++i)
-        before[i] = m.score.value(kBoardCells[i].value);
+    std::array<std::int64_t, kScoreboardCells.size()> before{};
+    for (std::size_t i = 0; i < kScoreboardCells.size(); ++i)
+        before[i] = m.score.value(kScoreboardCells[i].value);
     std::array<std::uint64_t, kTimerCount> ticksBefore{};
     for (std::size_t i = 0; i < kTimerCount; ++i)
         ticksBefore[i] = m.ticks(static_cast<TimerId>(i));
@@ -139,13 +139,13 @@ TEST_P(Showings, ItsDrawsStageItFromASpinStartToTheNext) {
         EXPECT_GT(ticksIn(t), 0u) << timerName(t) << " never ticked";
     for (TimerId t : c.untouched)
         EXPECT_EQ(ticksIn(t), 0u) << timerName(t) << " ticked";
-    for (std::size_t i = 0; i < kBoardCells.size(); ++i) {
-        const C counter = kBoardCells[i].counter;
+    for (std::size_t i = 0; i < kScoreboardCells.size(); ++i) {
+        const C counter = kScoreboardCells[i].counter;
         if (counter == C::TotalSpins || counter == C::Drought) continue;
-        const std::int64_t change = m.score.value(kBoardCells[i].value) - before[i];
+        const std::int64_t change = m.score.value(kScoreboardCells[i].value) - before[i];
         const bool credited = std::ranges::find(c.credited, counter) != c.credited.end();
         const std::int64_t expected = counter == C::Points ? c.points : (credited ? 1 : 0);
-        EXPECT_EQ(change, expected) << kBoardCells[i].text;
+        EXPECT_EQ(change, expected) << kScoreboardCells[i].text;
     }
     EXPECT_EQ(m.score.value(cell::kTotalSpins) - before[0], 1);
     EXPECT_EQ(m.play.HitCell, c.hitCell);

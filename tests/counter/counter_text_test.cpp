@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "counter/counter_text.h"
+#include "counter/formatted.h"
 
 namespace sorayu {
 namespace {
@@ -24,6 +27,18 @@ TEST(CounterText, OddsReadAsAFanReadsThem) {
         EXPECT_EQ(oddsText(c.p.value()), c.measured);
     }
     EXPECT_EQ(oddsText(0), "0");
+    EXPECT_EQ(measuredOddsText(0, 500), "-") << "no odds before the first hit";
+    EXPECT_EQ(measuredOddsText(25, 1512), "1/60.48");
+    EXPECT_EQ(fractionText({25, 1512}), "25/1512");
+    EXPECT_EQ(fractionText({3, 1}), "3");
+}
+
+// A text longer than the first try's buffer comes out whole, not cut.
+TEST(CounterText, FormattedTextsOfAnyLengthComeOutWhole) {
+    const std::string word(300, 'x');
+    EXPECT_EQ(formatted("%s|%d", word.c_str(), 42), word + "|42");
+    EXPECT_EQ(formatted("%.2f", 7.875), "7.88");
+    EXPECT_EQ(formatted("%s", ""), "");
 }
 
 TEST(CounterText, AHitReadsByItsTypeAndPlaceInTheChain) {

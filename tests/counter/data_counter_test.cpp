@@ -109,7 +109,7 @@ TEST(DataCounter, ShowsWhatTheSimulatorCountsForTheSameSeed) {
             << "\"";
         // Its hits by type and its current drought are the board's.
         std::map<std::string, std::string> board;
-        for (const auto& [caption, value] : sim::boardCells(t))
+        for (const auto& [caption, value] : sim::scoreboardCells(t))
             board[caption] = value;
         const std::string types = lineOf(sim, "確変 / 通常 (hit types)");
         const std::string boardTypes = board["確変当たり"] + " / " + board["通常当たり"] + "  ";

@@ -9,6 +9,10 @@ trap 'rm -rf "$work"' EXIT
 # args | exit code | what stdout holds (grep -E) | lines on stderr
 cases=(
     "--help|0|--mute|0"
+    "--help|0|--zoom PERCENT|0"
+    "--zoom 99|2|^$|1"
+    "--volume 101|2|^$|1"
+    "--zoom|2|^$|1"
     "--version|0|^sorayu [0-9]+\.[0-9]+\.[0-9]+$|0"
     "--mute --loud|2|^$|1"
     "extra|2|^$|1"

@@ -105,7 +105,7 @@ TEST_P(TimeJump, StopForFiveSecondsPlaysOnlyTheCatchUpSpanAndPlayGoesOnAsIfPause
     ref.advanceTo(f.m.now());
     EXPECT_EQ(f.log.hash, refLog.hash);
     EXPECT_EQ(f.m.play, ref.play);
-    for (int cell = 0; cell < kBoardCellCount; ++cell)
+    for (int cell = 0; cell < kScoreboardCellCount; ++cell)
         EXPECT_EQ(f.m.board.caption(el::Date1(cell)), ref.board.caption(el::Date1(cell))) << cell;
 
     // The board's books balance.

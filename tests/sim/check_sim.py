@@ -13,9 +13,9 @@ SIM = sys.argv[1]
 
 
 def board_table():
-    """The core's table of the statistics board: counter -> (caption cell, value cell, text)."""
-    header = pathlib.Path(__file__).resolve().parents[2] / "board" / "board_cells.h"
-    row = r'\{BoardCounter::(\w+),\s*(\d+),\s*(\d+),\s*"([^"]+)"'
+    """The core's table of the scoreboard: counter -> (caption cell, value cell, text)."""
+    header = pathlib.Path(__file__).resolve().parents[2] / "board" / "scoreboard_cells.h"
+    row = r'\{ScoreboardCounter::(\w+),\s*(\d+),\s*(\d+),\s*"([^"]+)"'
     rows = re.findall(row, header.read_text())
     if not rows:
         sys.exit(f"no rows of the board table found in {header}")
@@ -262,13 +262,13 @@ def merge_refusals():
             ([made("empty.json", "")], "empty.json", "not a whole JSON"),
             ([made("other.json", '{"seed": 5, "shard": {"program": "other"}}\n')], "other.json",
              "not a sorayu-sim --json report"),
-            ([made("old.json", text.replace('"version": "', '"version": "0.'))], "old.json",
-             "written by sorayu-sim 0."),
-            ([made("format.json", text.replace('"format": 1,', '"format": 2,'))], "format.json",
+            ([edited("old.json", text, lambda r: r["shard"].update(version="0." + r["shard"]["version"]))],
+             "old.json", "written by sorayu-sim 0."),
+            ([edited("format.json", text, lambda r: r["shard"].update(format=2))], "format.json",
              "a shard of format 2"),
             ([good, good], good, "seed 5 was played in"),
             ([both, other], other, "seed 6 was played in"),
-            ([made("edited.json", text.replace('"spins": 300,', '"spins": 301,', 1))],
+            ([edited("edited.json", text, lambda r: r.update(spins=301))],
              "edited.json", "do not add up"),
             # Each figure that must agree, broken alone: the others still agree.
             ([edited("modes.json", text, lambda r: add_one(r["shard"]["modes"][0], "spins"))],

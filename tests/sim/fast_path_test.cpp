@@ -25,16 +25,16 @@ void record(Machine& m, Log& log) {
     });
 }
 
-std::vector<std::string> boardTexts(const Machine& m) {
+std::vector<std::string> scoreboardTexts(const Machine& m) {
     std::vector<std::string> out;
-    for (int i = 0; i < kBoardCellCount; ++i)
+    for (int i = 0; i < kScoreboardCellCount; ++i)
         out.push_back(m.board.caption(el::Date1(i)));
     return out;
 }
 
 struct Played {
     Log log;
-    std::vector<std::string> board;
+    std::vector<std::string> scoreboard;
     std::vector<std::uint64_t> ticks;
     ::testing::AssertionResult onTime = ::testing::AssertionSuccess();  // no spin stalled
 };
@@ -64,7 +64,7 @@ Played play(std::uint64_t seed, Advance how) {
             m.advanceRunningEveryStep(until);
         p.onTime = deadline.kept(m);
     }
-    p.board = boardTexts(m);
+    p.scoreboard = scoreboardTexts(m);
     for (std::size_t i = 0; i < kTimerCount; ++i)
         p.ticks.push_back(m.ticks(static_cast<TimerId>(i)));
     return p;
@@ -80,7 +80,7 @@ TEST_P(FastPath, SkippedPollsLeaveEveryTickDrawAndCountAsRunningEachStep) {
     ASSERT_EQ(fast.log.size(), plain.log.size());
     for (std::size_t i = 0; i < fast.log.size(); ++i)
         ASSERT_EQ(fast.log[i], plain.log[i]) << "event " << i;
-    EXPECT_EQ(fast.board, plain.board);
+    EXPECT_EQ(fast.scoreboard, plain.scoreboard);
     EXPECT_EQ(fast.ticks, plain.ticks);
 }
 

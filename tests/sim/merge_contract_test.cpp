@@ -24,7 +24,7 @@ Tally played(std::uint64_t seed, std::uint64_t spins, unsigned jobs = 1) {
 }
 
 std::string shardText(const Tally& t) {
-    return jsonReport(t, t.seed, static_cast<unsigned>(t.runs.size()), 5);
+    return jsonReport(t, static_cast<unsigned>(t.runs.size()), 5);
 }
 
 TEST(MergeContract, HoldsForRealPlay) {
@@ -71,8 +71,8 @@ const Broken kBroken[] = {
     {"BoardPointsOff", [](Tally& t) { bump(t.values[cell::kPoints]); }, "points"},
     {"BoardCountBelowZero", [](Tally& t) { t.values[cell::kParadeSuperMisses] = -1; },
      "below zero"},
-    {"BoardTextNotItsValue", [](Tally& t) { t.board[cell::kPoints] += "0"; }, "board's text"},
-    {"BoardCaptionChanged", [](Tally& t) { t.board[0] = "x"; }, "captions"},
+    {"BoardTextNotItsValue", [](Tally& t) { t.scoreboard[cell::kPoints] += "0"; }, "board's text"},
+    {"BoardCaptionChanged", [](Tally& t) { t.scoreboard[0] = "x"; }, "captions"},
     {"ChainTooMany", [](Tally& t) { ++t.streaks.back(); }, "chains"},
     {"DroughtLongerThanAnyRun", [](Tally& t) { t.longestDrought = t.spins + 1; }, "droughts"},
     {"SlumpColumnOutsideItsSpins",
@@ -123,9 +123,10 @@ TEST(ShardMerge, RefusesSumsThatOverflowAndKeepsWhatItHad) {
     EXPECT_EQ(m.result().draws, kTop);
 
     ShardMerge times;
-    ASSERT_TRUE(times.add("a.json", jsonReport(a, 5, 1, std::numeric_limits<std::int64_t>::max())));
+    ASSERT_TRUE(times.add("a.json", jsonReport(a, 1, std::numeric_limits<std::int64_t>::max())));
     EXPECT_FALSE(times.add("c.json", shardText(c)));
-    EXPECT_EQ(times.error(), "c.json: added to the files before it, the wall time does not fit its count");
+    EXPECT_EQ(times.error(),
+              "c.json: added to the files before it, the wall time does not fit its count");
 }
 
 TEST(ShardMerge, RefusesAShardThatBreaksTheContractNamingIt) {

@@ -9,7 +9,7 @@ fail() {
     echo "scale_out: $1" >&2
     exit 1
 }
-wall() { sed -e 's/"wall_ms": [0-9]*, //' -e '2s/,.*//'; }
+wall() { sed -e 's/"wall_ms": *[0-9]*, *//' -e '2s/,.*//'; }
 
 "$script" --shards 2 --spins 1500 --seed 11 --sim "$sim" --out "$dir/study" --json \
     > "$dir/merged.json" 2> "$dir/err" || fail "the study failed: $(cat "$dir/err")"

@@ -13,7 +13,7 @@ fail() {
     exit 1
 }
 # The wall time is the one figure a merge and one process cannot share.
-wall() { sed -e 's/"wall_ms": [0-9]*, //' -e '2s/,.*//'; }
+wall() { sed -e 's/"wall_ms": *[0-9]*, *//' -e '2s/,.*//'; }
 
 # The recipe: the first sh block after the sentence that brings it in.
 recipe=$(awk 'tolower($0) ~ /as a slurm job array/ { found = 1 } found && /^```sh$/ { inside = 1; next }

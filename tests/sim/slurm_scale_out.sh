@@ -11,7 +11,7 @@ fail() {
     echo "$me: $1" >&2
     exit 1
 }
-wall() { sed -e 's/"wall_ms": [0-9]*, //' -e '2s/,.*//'; }
+wall() { sed -e 's/"wall_ms": *[0-9]*, *//' -e '2s/,.*//'; }
 
 # Names the shell or Slurm would read as code or patterns, to show that none is.
 mkdir "bin dir"

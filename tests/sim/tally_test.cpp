@@ -32,7 +32,7 @@ Tally tallyOf(const RunFigures& f) {
     t.longestDrought = f.longestDrought;
     t.currentDrought = f.currentDrought;
     t.values[kDroughtCell] = static_cast<std::int64_t>(f.currentDrought);
-    t.board[kDroughtCell] = std::to_string(f.currentDrought);
+    t.scoreboard[kDroughtCell] = std::to_string(f.currentDrought);
     for (std::size_t hits : f.chains)
         addCount(t.streaks, hits);
     return t;
@@ -69,7 +69,7 @@ TEST_P(MergedRuns, KeepTheLongestDroughtAndChainAndTheFirstRunsCurrentDrought) {
     EXPECT_EQ(t.currentDrought, c.currentDrought) << "現在はまり数 stays the first run's";
     EXPECT_EQ(t.values[kDroughtCell], static_cast<std::int64_t>(c.currentDrought))
         << "the board's drought cell stays the first run's";
-    EXPECT_EQ(t.board[kDroughtCell], std::to_string(c.currentDrought));
+    EXPECT_EQ(t.scoreboard[kDroughtCell], std::to_string(c.currentDrought));
     ASSERT_FALSE(t.streaks.empty());
     EXPECT_EQ(t.streaks.size() - 1, c.longestChain) << "最大連チャン of the two runs";
     EXPECT_EQ(histogramTotal(t.streaks), c.chains) << "complete chains add up";
@@ -85,7 +85,7 @@ TEST(MergedRuns, OfTheSimulatorsThreadsAreTheirSeparateRunsMerged) {
     const Tally both = runMany(8, 2 * kSpins, 2, false, nullptr);
     EXPECT_EQ(both.longestDrought, std::max(first.longestDrought, second.longestDrought));
     EXPECT_EQ(both.currentDrought, first.currentDrought);
-    EXPECT_EQ(both.board[kDroughtCell], first.board[kDroughtCell]);
+    EXPECT_EQ(both.scoreboard[kDroughtCell], first.scoreboard[kDroughtCell]);
     EXPECT_EQ(both.streaks.size(), std::max(first.streaks.size(), second.streaks.size()));
     EXPECT_NE(first.longestDrought, second.longestDrought) << "the seeds tell nothing apart";
 }

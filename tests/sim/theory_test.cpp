@@ -77,18 +77,34 @@ TEST(Theory, PointsPerSpinBalancesCostAgainstPayoutsOverTheModeChain) {
     EXPECT_NEAR(theory::pointsPerSpin().value(), 370 * hits - 11 * (1 - k), 1e-12);
 }
 
+// The geometric law written out term by term, against which the closed forms of
+// the theory are checked.
+double spinsToHitProbability(Mode m, std::uint64_t spins) {
+    const double p = theory::hitPerSpin(m).value();
+    return std::pow(1 - p, static_cast<double>(spins - 1)) * p;
+}
+
+// The least k with P(K <= k) >= 1/2, in closed form.
+std::uint64_t spinsToHitMedian(Mode m) {
+    const double p = theory::hitPerSpin(m).value();
+    return static_cast<std::uint64_t>(std::ceil(std::log(0.5) / std::log(1 - p)));
+}
+
 TEST(Theory, DistributionsSumToOneAndTheMedianSplitsTheGeometric) {
     for (Mode m : {kNormal, kKakuhen}) {
         double total = 0;
         double below = 0;
-        const std::uint64_t median = theory::spinsToHitMedian(m);
+        const std::uint64_t median = spinsToHitMedian(m);
         for (std::uint64_t k = 1; k < 20000; ++k) {
-            total += theory::spinsToHitProbability(m, k);
-            if (k < median) below += theory::spinsToHitProbability(m, k);
+            total += spinsToHitProbability(m, k);
+            if (k < median) below += spinsToHitProbability(m, k);
+            if (k == 10 || k == 300) {
+                EXPECT_NEAR(theory::spinsToHitAtMost(m, k), total, 1e-12) << "P(K <= " << k << ")";
+            }
         }
         EXPECT_NEAR(total, 1.0, 1e-9);
         EXPECT_LT(below, 0.5);
-        EXPECT_GE(below + theory::spinsToHitProbability(m, median), 0.5);
+        EXPECT_GE(below + spinsToHitProbability(m, median), 0.5);
     }
     double chains = 0;
     for (std::uint64_t k = 1; k < 200; ++k)
@@ -113,7 +129,7 @@ TEST(Theory, SpinsToHitPercentilesAreTheLeastSpinsReachingTheShare) {
         EXPECT_GE(theory::spinsToHitAtMost(c.mode, c.spins), c.share);
         EXPECT_LT(theory::spinsToHitAtMost(c.mode, c.spins - 1), c.share);
     }
-    EXPECT_EQ(theory::spinsToHitQuantile(kNormal, 0.5), theory::spinsToHitMedian(kNormal));
+    EXPECT_EQ(theory::spinsToHitQuantile(kNormal, 0.5), spinsToHitMedian(kNormal));
     // P(K >= k) is what is left after k - 1 misses.
     EXPECT_NEAR(theory::spinsToHitAtLeast(kNormal, 300), std::pow(1 - 25.0 / 1512, 299), 1e-15);
     EXPECT_NEAR(theory::spinsToHitAtLeast(kNormal, 1), 1.0, 1e-15);

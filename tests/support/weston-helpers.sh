@@ -22,15 +22,19 @@ end_all() {
     xw_cleanup
 }
 
-# The output is tall enough for a second window and the face with their frames; the
-# X screen is larger, so the pointer can leave weston's window.
-ww_start_weston() {
+# The output (1280 x 1024 unless given) is tall enough for a second window and the
+# face with their frames; the X screen is larger, so the pointer can leave weston's
+# window.
+ww_start_weston() { # [output width height]
+    local w=${1:-1280} h=${2:-1024}
+    # Where the pointer leaves weston's window (click_at).
+    ww_outside="$((w + 70)) $((h + 36))"
     trap end_all EXIT
-    xw_start_xvfb 1400x1100
+    xw_start_xvfb "$((w + 120))x$((h + 76))"
     mkdir -p -m 700 "$xw_work/runtime"
     export XDG_RUNTIME_DIR=$xw_work/runtime
     weston --backend=x11-backend.so --use-pixman --no-config --socket=sorayu-test \
-        --width=1280 --height=1024 --idle-time=0 --debug >"$xw_work/weston.log" 2>&1 &
+        --width="$w" --height="$h" --idle-time=0 --debug >"$xw_work/weston.log" 2>&1 &
     weston_pid=$!
     xw_until "weston's socket" weston_up
     export WAYLAND_DISPLAY=sorayu-test
@@ -71,7 +75,8 @@ cursor_covers() { # x y
     [ -n "$x0" ] && [ "$1" -ge "$x0" ] && [ "$1" -lt "$x1" ] && [ "$2" -ge "$y0" ] && [ "$2" -lt "$y1" ]
 }
 click_at() { # x y button
-    xdotool mousemove 1350 1060 mousemove "$1" "$2"
+    # shellcheck disable=SC2086
+    xdotool mousemove $ww_outside mousemove "$1" "$2"
     xw_until "weston's pointer at $1,$2" cursor_covers "$1" "$2"
     xdotool click "$3"
 }

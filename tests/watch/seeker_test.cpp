@@ -153,7 +153,7 @@ void expectSameMachine(const Machine& m, const SpinStart& s) {
     }
     EXPECT_EQ(m.board.background(), s.state->board.background());
     EXPECT_EQ(m.play, s.state->play);
-    for (int c = 0; c < kBoardCellCount; ++c)
+    for (int c = 0; c < kScoreboardCellCount; ++c)
         EXPECT_EQ(m.score.value(c), s.state->score[static_cast<std::size_t>(c)]) << "cell " << c;
 }
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "board/board_cells.h"
 #include "board/face_design.h"
+#include "board/scoreboard_cells.h"
 #include "window/face/qt_convert.h"
 #include "window_fixture.h"
 
@@ -32,16 +32,16 @@ std::vector<Caption> makeCaptions() {
     };
     // Small light text on the foreground: light yellow needs 4.5:1; the light red
     // re-lottery row cannot reach that on any ground light yellow also reads on.
-    for (int i = 0; i < kBoardCellCount; ++i) {
+    for (int i = 0; i < kScoreboardCellCount; ++i) {
         const auto row =
-            std::find_if(kBoardCells.begin(), kBoardCells.end(),
-                         [i](const BoardCell& b) { return b.caption == i || b.value == i; });
-        const BoardTone tone = row->tone;
-        const char* group = tone == BoardTone::Premium     ? "premium"
-                            : tone == BoardTone::ReLottery ? "board red"
-                                                           : "board";
+            std::find_if(kScoreboardCells.begin(), kScoreboardCells.end(),
+                         [i](const ScoreboardCell& b) { return b.caption == i || b.value == i; });
+        const ScoreboardTone tone = row->tone;
+        const char* group = tone == ScoreboardTone::Premium     ? "premium"
+                            : tone == ScoreboardTone::ReLottery ? "board red"
+                                                                : "board";
         add("Date1(" + std::to_string(i) + ")", el::Date1(i), group, own(el::Date1(i)),
-            tone == BoardTone::Plain ? 4.5 : 3.0);
+            tone == ScoreboardTone::Plain ? 4.5 : 3.0);
     }
     for (int i = 0; i < 3; ++i)
         add("Siyou(" + std::to_string(i) + ")", el::Siyou(i), "siyou", own(el::Siyou(i)), 3.0);
@@ -87,7 +87,7 @@ const std::vector<Caption>& facedCaptions() {
 
 BoardView playedFace() {
     BoardView b;
-    for (const BoardCell& cell : kBoardCells)
+    for (const ScoreboardCell& cell : kScoreboardCells)
         b.setCaption(el::Date1(cell.value), kWideValue);
     b.setVisible(el::Kaku, true);
     return b;

@@ -107,5 +107,52 @@ INSTANTIATE_TEST_SUITE_P(
                  "unexpected argument 'a\\r\\nb'"}),
     CaseName{});
 
+// --zoom and --volume: their bounds and one past each, both spellings, and the
+// values that are not plain whole numbers.
+struct PercentCase {
+    const char* name;
+    std::vector<std::string_view> args;
+    int zoom, volume;
+    std::string error;
+};
+
+class PercentArgs : public ::testing::TestWithParam<PercentCase> {};
+
+TEST_P(PercentArgs, TakeWholePercentagesInTheirRange) {
+    const PercentCase& c = GetParam();
+    const CommandLine got = parseCommandLine(c.args);
+    EXPECT_EQ(got.error, c.error);
+    if (c.error.empty()) {
+        EXPECT_EQ(got.zoomPercent, c.zoom);
+        EXPECT_EQ(got.volumePercent, c.volume);
+    }
+}
+
+const std::string kZoomRange = "--zoom takes a whole percentage from 100 to 200, not '";
+const std::string kVolumeRange = "--volume takes a whole percentage from 0 to 100, not '";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PercentArgs,
+    ::testing::Values(
+        PercentCase{"Defaults", {}, 100, 100, ""},
+        PercentCase{"LeastZoom", {"--zoom", "100"}, 100, 100, ""},
+        PercentCase{"GreatestZoom", {"--zoom=200"}, 200, 100, ""},
+        PercentCase{"ZoomBetweenSteps", {"--zoom", "125"}, 125, 100, ""},
+        PercentCase{"ZoomBelowLeast", {"--zoom", "99"}, 0, 0, kZoomRange + "99'"},
+        PercentCase{"ZoomPastGreatest", {"--zoom=201"}, 0, 0, kZoomRange + "201'"},
+        PercentCase{"LeastVolume", {"--volume", "0"}, 100, 0, ""},
+        PercentCase{"GreatestVolume", {"--volume=100"}, 100, 100, ""},
+        PercentCase{"VolumePastGreatest", {"--volume", "101"}, 0, 0, kVolumeRange + "101'"},
+        PercentCase{"NegativeVolume", {"--volume=-1"}, 0, 0, kVolumeRange + "-1'"},
+        PercentCase{"SignedZoom", {"--zoom", "+150"}, 0, 0, kZoomRange + "+150'"},
+        PercentCase{"PercentSign", {"--volume", "50%"}, 0, 0, kVolumeRange + "50%'"},
+        PercentCase{"Fraction", {"--zoom", "150.5"}, 0, 0, kZoomRange + "150.5'"},
+        PercentCase{"Empty", {"--volume="}, 0, 0, "--volume needs a value"},
+        PercentCase{
+            "Huge", {"--zoom", "99999999999999999999"}, 0, 0, kZoomRange + "99999999999999999999'"},
+        PercentCase{"Missing", {"--mute", "--zoom"}, 0, 0, "--zoom needs a value"},
+        PercentCase{"Both", {"--volume", "30", "--zoom", "200", "--mute"}, 200, 30, ""}),
+    CaseName{});
+
 }  // namespace
 }  // namespace sorayu::test

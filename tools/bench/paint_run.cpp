@@ -6,7 +6,10 @@
 // on every run, so the painting thread's CPU time per frame compares builds on a
 // busy machine, and under `valgrind --tool=callgrind` its instruction count is exact.
 //
-//   sorayu-paint-run [stage (parade)] [frames (2000)] [ratio (1)]
+//   sorayu-paint-run [stage (parade)] [frames (2000)] [ratio (1)] [zoom (1)]
+//
+// A zoom paints the face zoomed on the screen of that ratio, which should cost what
+// the plain face costs at the zoom times the ratio.
 
 #include <QApplication>
 #include <QPushButton>
@@ -21,6 +24,7 @@
 #include "flow/clock_follow.h"
 #include "flow/machine.h"
 #include "stages.h"
+#include "window/face/board_widget.h"
 #include "window/face/font_faces.h"
 #include "window/face/picture_store.h"
 #include "window/program/board_window.h"
@@ -35,7 +39,7 @@ double threadCpuMs() {
 }
 
 int usage() {
-    std::fputs("usage: sorayu-paint-run [stage] [frames] [ratio]\n", stderr);
+    std::fputs("usage: sorayu-paint-run [stage] [frames] [ratio] [zoom]\n", stderr);
     return 2;
 }
 
@@ -47,7 +51,9 @@ int main(int argc, char** argv) {
     const long frames = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 2000;
     const double ratio = argc > 3 ? std::strtod(argv[3], nullptr) : 1.0;
     const auto stage = sorayu::stage::stageNamed(stageName);
-    if (argc > 4 || !stage || frames <= 0 || ratio < 1.0 || ratio > 4.0) return usage();
+    const double zoom = argc > 4 ? std::strtod(argv[4], nullptr) : 1.0;
+    if (argc > 5 || !stage || frames <= 0 || ratio < 1.0 || ratio > 4.0 || zoom < 1.0 || zoom > 3.0)
+        return usage();
     qputenv("QT_SCALE_FACTOR", QByteArray::number(ratio));
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
@@ -58,10 +64,11 @@ int main(int argc, char** argv) {
     sorayu::PictureStore pictures;
     sorayu::BoardWindow window(machine, pictures, QUrl(), {});
     window.driver()->stop();  // this loop drives the clock instead
+    window.setZoom(zoom);
     window.show();
     // The first paint, and every picture read and scaled, before counting.
     QCoreApplication::processEvents();
-    while (!pictures.allRead())
+    while (!window.face()->pictures().allRead())
         QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 
@@ -79,8 +86,8 @@ int main(int argc, char** argv) {
         ++painted;
     }
     const double spent = threadCpuMs() - before;
-    std::printf("%s at %.2gx: %ld frames over %.1f s of play, %.1f us of CPU a frame\n",
-                stageName.c_str(), ratio, painted, static_cast<double>(at) / 1000.0,
+    std::printf("%s at %.2gx, zoom %.2g: %ld frames over %.1f s of play, %.1f us of CPU a frame\n",
+                stageName.c_str(), ratio, zoom, painted, static_cast<double>(at) / 1000.0,
                 painted > 0 ? 1000.0 * spent / static_cast<double>(painted) : 0.0);
     return 0;
 }

@@ -1,6 +1,6 @@
 // Leaves room for the face's captions on a background, the way a poster designer does for
 // type: where a caption falls, the picture's luminance is brought into the range the
-// caption's colours read on (a darker foreground under the statistics board, an even, deeper
+// caption's colours read on (a darker foreground under the scoreboard, an even, deeper
 // sky under the titles, a light ground under the blue lines). The scenes are drawn to be
 // close already; this settles what a cloud edge or a lit window would still spoil. Hue is kept.
 import { captionNeeds, glyphMapPath, lin, raw } from './contrast.mjs';

@@ -468,7 +468,7 @@ const looks = {
 // under the title lights (on it both their blue and their light cyan read), lighter at the very
 // top where the blue lines run, a bright cloud behind the red premium counters, a dark hedge in
 // the distance below the centre reel where the kakuhen notice shows, and dark foliage in the
-// foreground under the statistics board.
+// foreground under the scoreboard.
 function captionRoom(p, r, look) {
   // The sky ends in haze just above the reels.
   p.rect(0, 0, W, 262, p.linU([[0, look.top], [0.09, look.top], [0.13, look.band], [0.7, look.band], [1, look.band, 0]], 0, 0, 0, 262));

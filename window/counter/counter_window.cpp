@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "board/printed_figures.h"
 #include "counter/counter_text.h"
 #include "counter/data_counter.h"
 #include "counter/theory.h"
 #include "window/counter/slump_graph.h"
+#include "window/face/qt_convert.h"
 #include "window/program/program_icon.h"
 
 namespace sorayu {
@@ -40,15 +42,9 @@ QString number(std::uint64_t n) {
     return QString::number(static_cast<qulonglong>(n));
 }
 
-QString odds(std::uint64_t hits, std::uint64_t spins) {
-    if (hits == 0) return QStringLiteral("-");
-    return QString::fromStdString(oddsText(static_cast<double>(hits) / static_cast<double>(spins)));
-}
-
 }  // namespace
 
-CounterWindow::CounterWindow(const DataCounter& counter, std::array<QString, 2> printedOdds,
-                             QWidget* parent)
+CounterWindow::CounterWindow(const DataCounter& counter, QWidget* parent)
     : QWidget(parent, Qt::Window), counter_(counter) {
     setWindowTitle(QStringLiteral("データカウンター"));
     setWindowIcon(programIcon());
@@ -94,19 +90,19 @@ CounterWindow::CounterWindow(const DataCounter& counter, std::array<QString, 2> 
     oddsGrid->addWidget(label(QStringLiteral("実測"), "head", this), 0, 1);
     oddsGrid->addWidget(label(QStringLiteral("理論"), "head", this), 0, 2);
     oddsGrid->addWidget(label(QStringLiteral("盤面表記"), "head", this), 0, 3);
-    const QString modeNames[2] = {QStringLiteral("通常時"), QStringLiteral("確変中")};
     for (Mode m : {kNormal, kKakuhen}) {
         const int row = 1 + m;
-        oddsGrid->addWidget(label(modeNames[m], "", this), row, 0);
+        const QString modeName = QString::fromStdString(modeText(m));
+        oddsGrid->addWidget(label(modeName, "", this), row, 0);
         measuredOdds_[m] = label(QStringLiteral("-"), "value", this);
-        measuredOdds_[m]->setObjectName(modeNames[m] + QStringLiteral(" 実測"));
+        measuredOdds_[m]->setObjectName(modeName + QStringLiteral(" 実測"));
         oddsGrid->addWidget(measuredOdds_[m], row, 1);
         QLabel* exact =
             label(QString::fromStdString(exactOddsText(theory::hitPerSpin(m))), "", this);
-        exact->setObjectName(modeNames[m] + QStringLiteral(" 理論"));
+        exact->setObjectName(modeName + QStringLiteral(" 理論"));
         oddsGrid->addWidget(exact, row, 2);
-        QLabel* printed = label(printedOdds[m], "", this);
-        printed->setObjectName(modeNames[m] + QStringLiteral(" 盤面表記"));
+        QLabel* printed = label(toQString(kPrintedHitOdds[m]), "", this);
+        printed->setObjectName(modeName + QStringLiteral(" 盤面表記"));
         oddsGrid->addWidget(printed, row, 3);
     }
     column->addLayout(oddsGrid);
@@ -172,7 +168,8 @@ void CounterWindow::redraw() {
     points_->setText((f.points > 0 ? QStringLiteral("+") : QString()) +
                      QString::number(static_cast<qlonglong>(f.points)));
     for (Mode m : {kNormal, kKakuhen})
-        measuredOdds_[m]->setText(odds(f.modeHits[m], f.modeSpins[m]));
+        measuredOdds_[m]->setText(
+            QString::fromStdString(measuredOddsText(f.modeHits[m], f.modeSpins[m])));
 
     const HitHistory& h = counter_.history();
     for (std::size_t r = 0; r < kHistoryRows; ++r) {

@@ -23,9 +23,7 @@ class CounterWindow final : public QWidget {
     static constexpr int kHistoryRows = 10;
     static constexpr int kHistoryColumns = 6;
 
-    // `printedOdds`: the odds the face prints, normal and kakuhen ("1/58.14").
-    CounterWindow(const DataCounter& counter, std::array<QString, 2> printedOdds,
-                  QWidget* parent = nullptr);
+    explicit CounterWindow(const DataCounter& counter, QWidget* parent = nullptr);
 
     // After the clock advanced and the counter settled: redraws when shown.
     void follow(bool counterChanged);

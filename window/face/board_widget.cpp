@@ -101,7 +101,7 @@ bool isPainted(const Element& e) {
 }  // namespace
 
 BoardWidget::BoardWidget(const BoardView& board, PictureStore& pictures, QWidget* parent)
-    : QWidget(parent), board_(&board), pictures_(pictures) {
+    : QWidget(parent), board_(&board), pictures_(&pictures) {
     // Every pixel is painted here, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     rememberAll();
@@ -120,14 +120,14 @@ void BoardWidget::rememberAll() {
 void BoardWidget::prepareScaledPictures() {
     // Asking for a picture still being read would wait for it and leave the window
     // deaf to clicks meanwhile (the 2x set takes a while), so try again shortly.
-    if (!pictures_.allRead()) {
+    if (!pictures_->allRead()) {
         constexpr int kRetryMs = 50;
         QTimer::singleShot(kRetryMs, this, &BoardWidget::prepareScaledPictures);
         return;
     }
-    const qreal dpr = devicePixelRatioF();
+    const qreal dpr = devicePixelRatioF() * view_.zoom;
     auto scaleAhead = [&](AssetId a, Twips w, Twips h) {
-        pictures_.scaled(a, toRectF({0, 0, w, h}).size(), dpr);
+        pictures_->scaled(a, toRectF({0, 0, w, h}).size(), dpr);
     };
     for (int k = 0; k < kSymbolCount; ++k) {
         scaleAhead(symbolAsset(k), kReelSize, kReelSize);
@@ -145,6 +145,43 @@ void BoardWidget::prepareScaledPictures() {
         const Geometry g = board_->element(el::Gun(i)).geo;
         scaleAhead(gunAsset(i), g.width, g.height);
     }
+}
+
+void BoardWidget::setPictures(PictureStore& pictures) {
+    if (&pictures == pictures_) return;
+    pictures_ = &pictures;
+    shownBackground_.reset();
+    backgroundPixmap_ = QPixmap();
+    update();
+}
+
+void BoardWidget::setView(const FaceView& view) {
+    if (view == view_) return;
+    view_ = view;
+    update();
+    if (isVisible()) QTimer::singleShot(0, this, &BoardWidget::prepareScaledPictures);
+}
+
+QRect BoardWidget::faceArea() const {
+    if (view_.isPlain()) return rect();
+    // Zoomed, the face shows what a widget of the unzoomed size would.
+    return QRectF(QPointF(0, 0), QSizeF(size()) / view_.zoom).toAlignedRect();
+}
+
+QRect BoardWidget::toFace(const QRect& r) const {
+    if (r.isEmpty()) return {};
+    return QRectF(QPointF(r.topLeft()) / view_.zoom, QSizeF(r.size()) / view_.zoom)
+        .toAlignedRect()
+        .intersected(faceArea());
+}
+
+QRegion BoardWidget::toWidget(const QRegion& faceRegion) const {
+    if (view_.isPlain()) return faceRegion;
+    QRegion widget;
+    for (const QRect& r : faceRegion)
+        widget += QRectF(QPointF(r.topLeft()) * view_.zoom, QSizeF(r.size()) * view_.zoom)
+                      .toAlignedRect();
+    return widget;
 }
 
 void BoardWidget::afterNextPaint(std::function<void()> then) {
@@ -198,7 +235,7 @@ void BoardWidget::refresh(BoardView& board) {
         }
         for (const QRect& r : mergedMoves(std::move(moves)))
             region += r;
-        if (!region.isEmpty()) repaint(region);
+        if (!region.isEmpty()) repaint(toWidget(region));
     }
     board.clearDirty();
 }
@@ -218,8 +255,20 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     // own rectangular clip: under the many-rect clip of the whole region every fill
     // and blit would take the raster engine's slow span-by-span path. The parts do
     // not overlap, so every pixel is still painted exactly once per layer.
-    const qreal ratio = targetRatio(p);
-    for (const QRect& r : coarseParts(event->region())) {
+    // A zoomed face is the same face on a device of the zoom times the screen's
+    // ratio: the painter scales, and every choice made by ratio (which pictures,
+    // which pixels are whole) is made at that ratio.
+    paintRatio_ = targetRatio(p) * view_.zoom;
+    const qreal ratio = paintRatio_;
+    QRegion faceRegion;
+    if (view_.isPlain()) {
+        faceRegion = event->region();
+    } else {
+        for (const QRect& r : event->region())
+            faceRegion += toFace(r);
+        p.scale(view_.zoom, view_.zoom);
+    }
+    for (const QRect& r : coarseParts(faceRegion)) {
         p.setClipRect(r);
         if (isCaptionPart(r) && onDevicePixels(QRectF(r), ratio))
             paintKeptPart(p, r, ratio);
@@ -245,7 +294,7 @@ bool BoardWidget::isCaptionPart(const QRect& r) const {
 
 void BoardWidget::paintKeptPart(QPainter& p, const QRect& r, qreal ratio) {
     const QImage::Format format = targetFormat(p);
-    PartScene scene{r, ratio, format, size(), board_->background(), {}};
+    PartScene scene{r, ratio, format, faceArea().size(), board_->background(), {}};
     for (ElementId id : BoardView::paintOrder())
         if (r.intersects(paintRects_[id.index]))
             scene.elements.emplace_back(id.index, board_->element(id));
@@ -272,7 +321,7 @@ void BoardWidget::paintPart(QPainter& p, const QRect& r) {
     // A spinning reel's part is almost all its own opaque symbol: the background
     // and whatever lies below it there would be painted only to be hidden, so
     // they are painted in the thin rest of the part alone.
-    const auto cover = opaqueCover(r, targetRatio(p));
+    const auto cover = opaqueCover(r, paintRatio_);
     if (!cover) {
         paintLayers(p, r, true, 0);
         return;
@@ -297,7 +346,7 @@ std::optional<std::pair<std::size_t, QRect>> BoardWidget::opaqueCover(const QRec
         if (e.kind == ElementKind::Label && e.opaque) {
             painted = box;
         } else if (e.kind == ElementKind::Picture && e.picture) {
-            const QPixmap pm = pictures_.scaled(board_->assetOf(e.picture), box.size(), ratio);
+            const QPixmap pm = pictures_->scaled(board_->assetOf(e.picture), box.size(), ratio);
             if (pm.isNull() || pm.hasAlphaChannel()) continue;
             painted = QRectF(box.topLeft(), pm.deviceIndependentSize()).intersected(box);
         } else {
@@ -333,7 +382,7 @@ void BoardWidget::paintBackground(QPainter& p, const QRect& r) {
     // Copied from the shown background held at the device's pixels, opaque 32-bit
     // as the screen's backing store is: a plain copy of each part, with no
     // conversion or scaling of every pixel on every frame.
-    const qreal ratio = targetRatio(p);
+    const qreal ratio = paintRatio_;
     const QPixmap& image = backgroundPixmap(board_->assetOf(bg), ratio);
     const QRect backgroundArea(QPoint(0, 0), image.deviceIndependentSize().toSize());
     const QRect part = r.intersected(backgroundArea);
@@ -344,7 +393,7 @@ void BoardWidget::paintBackground(QPainter& p, const QRect& r) {
     // the background or the face may end inside a pixel, is the copy's edge blended.
     const QRectF pixels = wholeDevicePixels(QRectF(part), ratio);
     if (opaque && part == r && QRectF(QPointF(0, 0), QSizeF(image.size())).contains(pixels) &&
-        QRectF(QPointF(0, 0), QSizeF(size()) * ratio).contains(pixels)) {
+        QRectF(QPointF(0, 0), QSizeF(faceArea().size()) * ratio).contains(pixels)) {
         setFiltered(p, false);
         p.drawPixmap(QRectF(pixels.topLeft() / ratio, pixels.size() / ratio), image, pixels);
         return;
@@ -362,13 +411,13 @@ void BoardWidget::paintBackground(QPainter& p, const QRect& r) {
 
 const QPixmap& BoardWidget::backgroundPixmap(AssetId a, qreal ratio) {
     // Only the background on show is kept: one copy, not one per background.
-    const QRect shown = rect();
+    const QRect shown = faceArea();
     if (shownBackground_ && shownBackground_->asset == a && shownBackground_->ratio == ratio &&
         shownBackground_->area == shown)
         return backgroundPixmap_;
     shownBackground_ = ShownBackground{a, ratio, shown};
-    backgroundPixmap_ = QPixmap();        // let go of the old one before the new is decoded
-    QImage picture = pictures_.image(a);  // decoded now, once per background put up
+    backgroundPixmap_ = QPixmap();         // let go of the old one before the new is decoded
+    QImage picture = pictures_->image(a);  // decoded now, once per background put up
     if (picture.isNull() || qFuzzyCompare(picture.devicePixelRatio(), ratio)) {
         backgroundPixmap_ = QPixmap::fromImage(std::move(picture));
         return backgroundPixmap_;
@@ -411,11 +460,10 @@ void BoardWidget::paintElement(QPainter& p, const QRect& clip, ElementId id, con
 
 void BoardWidget::paintPicture(QPainter& p, const Element& e, const QRectF& box) {
     if (e.picture) {
-        const qreal ratio = targetRatio(p);
-        placed_.draw(p, pictures_.scaled(board_->assetOf(e.picture), box.size(), ratio),
-                     box.topLeft(), ratio);
+        placed_.draw(p, pictures_->scaled(board_->assetOf(e.picture), box.size(), paintRatio_),
+                     box.topLeft(), paintRatio_);
     }
-    if (e.border) paintControlBorder(p, box, targetRatio(p));
+    if (e.border) paintControlBorder(p, box, paintRatio_);
 }
 
 void BoardWidget::paintLabel(QPainter& p, const QRect& clip, ElementId id, const Element& e,
@@ -423,7 +471,7 @@ void BoardWidget::paintLabel(QPainter& p, const QRect& clip, ElementId id, const
     if (e.opaque) p.fillRect(box, toColor(e.back));
     if (e.caption.empty()) return;
     p.setClipRect(box, Qt::IntersectClip);  // a label never paints outside its box
-    labelTexts_[id.index].draw(p, e, box, targetRatio(p), placed_);
+    labelTexts_[id.index].draw(p, e, box, paintRatio_, placed_);
     // Back to the clip paintLayers was given, as a restore would: a save and
     // restore replays every clip operation of the state, for each caption of each
     // part. Nothing painted after a caption depends on the pen or the filtering it

@@ -5,6 +5,7 @@
 
 #include <QPixmap>
 #include <QRectF>
+#include <QRegion>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "board/board_view.h"
+#include "window/face/face_view.h"
 #include "window/face/kept_parts.h"
 #include "window/face/label_text.h"
 #include "window/face/placed_pictures.h"
@@ -31,7 +33,16 @@ class BoardWidget final : public QWidget {
     // (a showing's), or the player's again.
     void showBoard(BoardView& board);
 
-    // Where an element is drawn, in logical pixels; empty when it is not drawn.
+    // How large the face is painted: plain (the design's) or zoomed. Repaints it
+    // all when it changes.
+    void setView(const FaceView& view);
+    // Paints from `pictures` from now on: a store read for the ratio the face is
+    // painted at, so a zoomed face draws from the twice-the-pixels set.
+    void setPictures(PictureStore& pictures);
+    PictureStore& pictures() const { return *pictures_; }
+    const FaceView& view() const { return view_; }
+
+    // Where an element is drawn, in the face's logical pixels; empty when it is not drawn.
     QRectF paintedRect(ElementId e) const;
 
     // Scales every picture the face can show, at every size it can show it, so
@@ -70,9 +81,17 @@ class BoardWidget final : public QWidget {
                     const QRectF& box);
     static void paintShape(QPainter& p, const Element& e, const QRectF& box);
     void rememberAll();
+    // The face's own area, in its logical pixels: what the widget shows of it.
+    QRect faceArea() const;
+    // A rect of the widget in the face's pixels, and a region of the face in the
+    // widget's, each covering at least what it was given.
+    QRect toFace(const QRect& r) const;
+    QRegion toWidget(const QRegion& faceRegion) const;
 
     const BoardView* board_;
-    PictureStore& pictures_;
+    PictureStore* pictures_;
+    FaceView view_;
+    qreal paintRatio_ = 1.0;  // during a paint: device pixels to one of the face's
     // The rect each element was last painted in, so a move repaints where it was.
     std::array<QRectF, kElementCount> lastRects_{};
     std::vector<std::function<void()>> afterPaint_;

@@ -79,9 +79,9 @@ void installFontSubstitutes() {
     }
 }
 
-QFont fontFor(const FontSpec& font) {
+QFont fontFor(const FontSpec& font, qreal zoom) {
     QFont f(toQString(font.family));
-    f.setPixelSize(static_cast<int>(std::lround(font.points * kScreenDpi / kPointsPerInch)));
+    f.setPixelSize(static_cast<int>(std::lround(font.points * kScreenDpi / kPointsPerInch * zoom)));
     if (isHeavyFace(font.family)) {
         f.setWeight(QFont::Black);
     } else if (font.bold) {

@@ -36,6 +36,7 @@ void installFontSubstitutes();
 QStringList substitutesFor(std::string_view designFace);
 
 // The face, size (points at 96 dpi, as pixels) and style of a FontSpec.
-QFont fontFor(const FontSpec& font);
+// At `zoom` times the design's size.
+QFont fontFor(const FontSpec& font, qreal zoom = 1.0);
 
 }  // namespace sorayu

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QThreadPool>
 #include <QtGlobal>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -213,7 +214,7 @@ bool PictureStore::allRead() const {
 
 bool PictureStore::isLate(AssetId a) const {
     // The symbols the window shows as it opens are read first.
-    return !(a == symbolAsset(1) || a == symbolAsset(2) || a == symbolAsset(3));
+    return std::ranges::none_of(kOpeningSymbols, [a](int k) { return a == symbolAsset(k); });
 }
 
 const QImage& PictureStore::held(AssetId a) const {

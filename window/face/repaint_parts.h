@@ -18,9 +18,9 @@ namespace sorayu {
 // cuts their union into, each of which drew every element across it again. A
 // part costs fixed work (a clip, the background's copy, the elements' look-ups,
 // each element's draw call, a rect to flush) that outweighs the pixels the box
-// adds: over the parade the painting's instructions fell by 18 % at 1x and 11 %
-// at 2x, and fell no further with a larger slack (tried up to 1000 %). The
-// result covers every rect given.
+// adds; the slack is the least past which the parade's painting got no cheaper
+// (the figures are in the README's "Measured"). The result covers every rect
+// given.
 inline constexpr int kMergeSlackPercent = 300;
 std::vector<QRect> mergedMoves(std::vector<QRect> rects);
 

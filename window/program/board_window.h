@@ -7,10 +7,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "board/element_id.h"
+#include "window/face/face_view.h"
 
 class QAction;
 class QPushButton;
@@ -46,6 +49,21 @@ class BoardWindow final : public QWidget {
     // Brings the data counter up to date, the face left as it is.
     void refreshCounter();
 
+    // The zoom of the whole face, buttons included, on top of the screen's own
+    // ratio; the window takes the zoomed size. The steps the keys go through.
+    qreal zoom() const;
+    void setZoom(qreal zoom);
+    // `wanted`, or the largest step below it whose window fits the screen.
+    qreal fittingZoom(qreal wanted) const;
+    // Up (positive) or down one step from the zoom as it is; whether there is one.
+    void stepZoom(int steps);
+    bool canZoom(int steps) const;
+    // The face alone on the screen, as large as fits with its shape kept, centred
+    // on the button face's colour.
+    void setFullScreen(bool on);
+    // Told whenever full screen begins or ends, by the program or by the desktop.
+    void whenFullScreenChanges(std::function<void(bool)> tell);
+
     // Gives the face its data counter: the D key and the face's menu open and close
     // it. Without one, the face has no counter.
     void attachCounter(DataCounter& counter);
@@ -62,12 +80,29 @@ class BoardWindow final : public QWidget {
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     QPushButton* makeButton(ElementId e);
+    // Lays the face and the buttons out for the zoom or the full screen.
+    void layOut();
+    PictureStore& picturesFor(qreal ratio);
+    // The next step up or down from the zoom as it is, if any fits the screen.
+    std::optional<qreal> nextStep(int steps) const;
+    bool fitsScreen(qreal zoom) const;
+    // A screen of another ratio: the zoomed face is laid out for it again.
+    void screenMoved();
     void syncButtons();
 
     Machine& machine_;
+    PictureStore& screenPictures_;
+    std::unique_ptr<PictureStore> zoomedPictures_;
+    qreal zoom_ = 1.0;
+    bool wasFullScreen_ = false;
+    QPoint normalPos_;  // where the window stood before full screen
+    std::vector<std::function<void(bool)>> fullScreenListeners_;
     Machine* onFace_;  // whose face is painted: the player's machine or a showing's
     BoardWidget* face_;
     ClockDriver* driver_;
@@ -87,8 +122,5 @@ class BoardWindow final : public QWidget {
     };
     std::array<std::optional<Shown>, 3> shown_{};  // empty until first given
 };
-
-// The window's client size at 96 dpi.
-QSize designClientSize();
 
 }  // namespace sorayu

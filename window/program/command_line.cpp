@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <optional>
 
 #include "flow/clock_follow.h"
 #include "text/one_line.h"
@@ -10,7 +11,7 @@ namespace sorayu {
 
 std::string_view programUsage() {
     return "usage: sorayu [--mute] [--seed S] [--from-spin N] [--speed X] [--skip KIND]\n"
-           "              [--trace FILE]\n"
+           "              [--trace FILE] [--zoom PERCENT] [--volume PERCENT]\n"
            "       sorayu --help | --version\n"
            "\n"
            "スーパーソラユ (Super Sorayu): a pachinko machine for one player. Start sets the\n"
@@ -22,6 +23,10 @@ std::string_view programUsage() {
            "  1 2 4 8       play at ×1 (the machine's own pace), ×2, ×4 or ×8\n"
            "  R U H         skip to every reach, to super reaches, to hits (the same key\n"
            "                again: no skip); each moment is shown from its spin's start\n"
+           "  Ctrl+Up, Ctrl+Down   the sound louder or quieter\n"
+           "  Ctrl++, Ctrl+-, Ctrl+0   zoom the face in, out, back to its size\n"
+           "  F11, Ctrl+Shift+F   full screen, and back (Esc leaves it too)\n"
+           "  F1            the keys; Ctrl+Q ends the game as End does\n"
            "                (all of these are also in the face's context menu: right\n"
            "                click, the Menu key or Shift+F10; they work in the counter too)\n"
            "  Esc           close the data counter\n"
@@ -35,6 +40,8 @@ std::string_view programUsage() {
            "                reach, super or hit\n"
            "  --trace FILE  every tick and draw, one a line, as sorayu-sim --trace writes\n"
            "                them (- for standard output)\n"
+           "  --zoom PERCENT    start with the face zoomed, 100 to 200 (default 100)\n"
+           "  --volume PERCENT  start with the sound at this volume, 0 to 100 (default 100)\n"
            "  --help        print this help and exit\n"
            "  --version     print the version and exit\n"
            "\n"
@@ -49,6 +56,14 @@ std::optional<std::uint64_t> wholeNumber(std::string_view s) {
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
     return v;
+}
+
+// A whole percentage in [least, most], written plainly: digits only, no sign or spaces.
+std::optional<int> percentIn(std::string_view text, int least, int most) {
+    const auto v = wholeNumber(text);
+    if (!v || *v < static_cast<std::uint64_t>(least) || *v > static_cast<std::uint64_t>(most))
+        return std::nullopt;
+    return static_cast<int>(*v);
 }
 
 }  // namespace
@@ -67,7 +82,8 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
             arg = arg.substr(0, eq);
         }
         const bool takesValue = arg == "--seed" || arg == "--from-spin" || arg == "--speed" ||
-                                arg == "--skip" || arg == "--trace";
+                                arg == "--skip" || arg == "--trace" || arg == "--zoom" ||
+                                arg == "--volume";
         if (attached && !takesValue) return fail("unknown option '" + std::string(args[i]) + "'");
         std::string_view value;
         if (takesValue) {
@@ -82,6 +98,25 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
                 return fail(std::string(arg) + " needs a value");
         }
         const std::string given = " '" + std::string(value) + "'";
+        const auto percent = [&](int least, int most) -> std::optional<int> {
+            return percentIn(value, least, most);
+        };
+        const auto percentFault = [&](int least, int most) {
+            return fail(std::string(arg) + " takes a whole percentage from " +
+                        std::to_string(least) + " to " + std::to_string(most) + ", not" + given);
+        };
+        if (arg == "--zoom") {
+            const auto z = percent(kZoomPercents.front(), kZoomPercents.back());
+            if (!z) return percentFault(kZoomPercents.front(), kZoomPercents.back());
+            c.zoomPercent = *z;
+            continue;
+        }
+        if (arg == "--volume") {
+            const auto v = percent(0, 100);
+            if (!v) return percentFault(0, 100);
+            c.volumePercent = *v;
+            continue;
+        }
         if (arg == "--mute") {
             c.mute = true;
         } else if (arg == "--help" || arg == "-h") {

@@ -1,6 +1,6 @@
 #pragma once
 // The program's command line: sorayu [--mute] [--seed S] [--from-spin N] [--speed X]
-// [--skip KIND] [--trace FILE] | --help | --version.
+// [--skip KIND] [--trace FILE] [--zoom PERCENT] [--volume PERCENT] | --help | --version.
 
 #include <cstdint>
 #include <optional>
@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "watch/skip_kind.h"
+#include "window/face/zoom_steps.h"
 
 namespace sorayu {
 
 struct CommandLine {
     bool mute = false;
+    int zoomPercent = 100;    // within kZoomPercents' first and last
+    int volumePercent = 100;  // 0 to 100
     bool help = false;
     bool version = false;
     std::optional<std::uint64_t> seed;      // the simulator's draws for this seed

@@ -20,6 +20,14 @@ void FaceMenu::add(QAction* action) {
         window->addAction(action);
 }
 
+void FaceMenu::addSeparator() {
+    if (!menu_->isEmpty()) menu_->addSeparator();
+}
+
+QList<QAction*> FaceMenu::actions() const {
+    return menu_->actions();
+}
+
 QMenu* FaceMenu::addMenu(const QString& title) {
     return menu_->addMenu(title);
 }

@@ -10,11 +10,11 @@
 #include "window/sound/sound_sink.h"
 
 // Checked against the type, and the name, the loader looks up.
-extern "C" __attribute__((visibility("default"))) sorayu::SoundSink* sorayu_make_sound_sink_v1(
+extern "C" __attribute__((visibility("default"))) sorayu::SoundSink* sorayu_make_sound_sink_v2(
     bool muted, std::vector<sorayu::Samples> sounds);
 
-sorayu::SoundSink* sorayu_make_sound_sink_v1(bool muted, std::vector<sorayu::Samples> sounds) {
-    static_assert(std::is_same_v<decltype(sorayu_make_sound_sink_v1), sorayu::MakeSoundSink>);
-    static_assert(std::string_view(sorayu::kMakeSoundSinkName) == "sorayu_make_sound_sink_v1");
+sorayu::SoundSink* sorayu_make_sound_sink_v2(bool muted, std::vector<sorayu::Samples> sounds) {
+    static_assert(std::is_same_v<decltype(sorayu_make_sound_sink_v2), sorayu::MakeSoundSink>);
+    static_assert(std::string_view(sorayu::kMakeSoundSinkName) == "sorayu_make_sound_sink_v2");
     return new sorayu::SoundOutput(muted, std::move(sounds));
 }

@@ -127,12 +127,24 @@ void SoundOutput::play(Cue cue) {
     const Samples& s = sounds_[sound];
     block_.assign(
         std::max(s.size(), static_cast<std::size_t>(v->sink->bufferSize() / kBytesPerSample)), 0);
-    std::copy(s.begin(), s.end(), block_.begin());
+    if (volumePercent_ == 100) {
+        std::copy(s.begin(), s.end(), block_.begin());
+    } else {
+        // Scaled here rather than by the stream's own volume, whose meaning each
+        // audio back end of Qt sets its own way.
+        std::transform(s.begin(), s.end(), block_.begin(), [this](std::int16_t sample) {
+            return static_cast<std::int16_t>(sample * volumePercent_ / 100);
+        });
+    }
     const qint64 written = v->out->write(reinterpret_cast<const char*>(block_.data()),
                                          static_cast<qint64>(block_.size()) * kBytesPerSample);
     v->freeAt = Clock::now() + kDrainMargin +
                 std::chrono::microseconds(v->sink->format().durationForBytes(
                     static_cast<qint32>(std::max<qint64>(written, 0))));
+}
+
+void SoundOutput::setVolume(int percent) {
+    volumePercent_ = std::clamp(percent, 0, 100);
 }
 
 void SoundOutput::setMuted(bool muted) {

@@ -37,6 +37,7 @@ class SoundOutput final : public QObject, public SoundSink {
 
     void play(Cue cue) override;
     void setMuted(bool muted) override;
+    void setVolume(int percent) override;
 
   private:
     // A stream of the sound server. It plays one sound at a time, given whole; the
@@ -57,6 +58,7 @@ class SoundOutput final : public QObject, public SoundSink {
     std::vector<Samples> sounds_;
     std::vector<Voice> voices_;
     bool muted_;
+    int volumePercent_ = 100;
     QMediaDevices* devices_ = nullptr;
     QElapsedTimer sinceOpenFailed_;
     std::vector<std::int16_t> block_;  // one write, the sound and the silence after it

@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QThread>
+#include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <cstdio>
@@ -55,6 +56,7 @@ struct SoundPlayer::Requests {
     std::condition_variable changed;
     std::vector<Cue> cues;
     std::optional<bool> muted;  // the latest mute asked for, if not yet applied
+    std::optional<int> volume;  // the latest volume asked for, if not yet applied
     bool warm = false;          // whether to load the module before any cue
     bool quit = false;
 };
@@ -79,24 +81,31 @@ class SoundThread final : public QThread {
         // The module is loaded when first needed unmuted, and only once.
         std::unique_ptr<SoundSink> out;
         bool isMuted = startMuted_, tried = false;
+        int volume = 100;
         auto load = [&] {
             if (out || tried || isMuted) return;
             tried = true;
             out = openSink(module_);
+            if (out && volume != 100) out->setVolume(volume);
         };
         std::vector<Cue> cues;
         for (;;) {
             std::optional<bool> muted;
+            std::optional<int> newVolume;
+            bool asksForSound = false;
             {
                 std::unique_lock lock(requests_->lock);
                 const auto asked = [this] {
                     return requests_->quit || !requests_->cues.empty() || requests_->muted ||
-                           requests_->warm;
+                           requests_->volume || requests_->warm;
                 };
                 requests_->changed.wait(lock, asked);
                 if (requests_->quit) return;
                 cues.swap(requests_->cues);
                 muted.swap(requests_->muted);
+                newVolume.swap(requests_->volume);
+                // A volume alone asks for no sound: it waits for the next that does.
+                asksForSound = !cues.empty() || muted || requests_->warm;
                 requests_->warm = false;
             }
             QCoreApplication::sendPostedEvents();
@@ -104,7 +113,11 @@ class SoundThread final : public QThread {
                 isMuted = *muted;
                 if (out) out->setMuted(isMuted);
             }
-            load();  // every wake that gets here asks for sound, unless muted
+            if (newVolume) {
+                volume = *newVolume;
+                if (out) out->setVolume(volume);
+            }
+            if (asksForSound) load();  // unless muted
             if (out)
                 for (const Cue c : cues)
                     out->play(c);
@@ -166,6 +179,17 @@ void SoundPlayer::play(Cue cue) {
         auto& cues = requests_->cues;
         if (cues.size() == SoundSink::kMaxVoices) cues.erase(cues.begin());
         cues.push_back(cue);
+    }
+    requests_->changed.notify_one();
+}
+
+void SoundPlayer::setVolume(int percent) {
+    percent = std::clamp(percent, 0, 100);
+    if (percent == volumePercent_) return;
+    volumePercent_ = percent;
+    {
+        const std::lock_guard lock(requests_->lock);
+        requests_->volume = percent;
     }
     requests_->changed.notify_one();
 }

@@ -46,6 +46,11 @@ class SoundPlayer {
     // included, whatever the mute; released, as muted() says.
     void setHeld(bool held);
 
+    // The volume of the sounds to come, 0 to 100 percent of their own; a sound
+    // already playing plays out as it was, so a change never cuts one.
+    void setVolume(int percent);
+    int volume() const { return volumePercent_; }
+
     // What the window asked and the sound thread has not yet done.
     struct Requests;
 
@@ -56,6 +61,7 @@ class SoundPlayer {
     QThread* thread_;
     bool muted_;
     bool held_ = false;
+    int volumePercent_ = 100;
 };
 
 }  // namespace sorayu

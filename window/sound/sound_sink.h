@@ -1,8 +1,8 @@
 #pragma once
 // What the sound module gives the sound thread. The program does not link Qt
-// Multimedia and the sound server's libraries itself: loading those at start held
-// up the window by 10 to 16 ms, so the sound thread loads them with the module
-// (sound_module.cpp) once the window is on screen.
+// Multimedia and the sound server's libraries itself: loading those at start holds
+// up the window (the README's "Measured" has the figures), so the sound thread
+// loads them with the module (sound_module.cpp) once the window is on screen.
 
 #include <cstddef>
 #include <vector>
@@ -27,6 +27,9 @@ class SoundSink {
 
     virtual void play(Cue cue) = 0;
     virtual void setMuted(bool muted) = 0;
+    // The loudness of every sound from the next on, in percent of the sounds' own
+    // amplitude (50 is half of it, 6 dB down); what sounds already plays out as it was.
+    virtual void setVolume(int percent) = 0;
 };
 
 // The module's one entry point: a sink made on the calling thread, which uses and
@@ -35,6 +38,6 @@ class SoundSink {
 // newer one is installed may load the newer module, which must then not be taken
 // for its own. Change the number with anything in this file.
 using MakeSoundSink = SoundSink*(bool muted, std::vector<Samples> sounds);
-inline constexpr char kMakeSoundSinkName[] = "sorayu_make_sound_sink_v1";
+inline constexpr char kMakeSoundSinkName[] = "sorayu_make_sound_sink_v2";
 
 }  // namespace sorayu
