@@ -1,6 +1,7 @@
 #include "counter/tally.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <type_traits>
 
 #include "counter/tally_fields.h"
@@ -9,10 +10,17 @@ namespace sorayu {
 
 namespace {
 
+// Counts read back from files may be anything: a sum that does not fit is refused,
+// never wrapped (or, signed, undefined).
 template <class T>
 requires std::is_arithmetic_v<T>
 void sum(T& to, const T& from) {
-    to += from;
+    if constexpr (std::is_integral_v<T>) {
+        if (__builtin_add_overflow(to, from, &to))
+            throw std::overflow_error("a sum does not fit its count");
+    } else {
+        to += from;
+    }
 }
 
 void sum(ModeTally& to, const ModeTally& from) {
@@ -53,7 +61,7 @@ void join(Owner& to, const Owner& from, const Fields& fields) {
 
 void addCount(std::vector<std::uint64_t>& histogram, std::size_t at, std::uint64_t n) {
     if (histogram.size() <= at) histogram.resize(at + 1);
-    histogram[at] += n;
+    sum(histogram[at], n);
 }
 
 void ModeTally::add(const ModeTally& o) {

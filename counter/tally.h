@@ -67,7 +67,8 @@ struct Tally {
     SlumpSeries slump;                   // points after each spin (first run, when asked)
 
     // Another run: counts add, its scoreboard captions are the same; the first run keeps
-    // its current drought and its slump series.
+    // its current drought and its slump series. Throws std::overflow_error when a
+    // sum does not fit its count, leaving this tally partly added.
     void add(const Tally& o);
     std::uint64_t hits() const { return mode[0].hits + mode[1].hits; }
     // The longest finished stretch of spins up to a hit, that hit not counted.

@@ -20,6 +20,7 @@
 #include "report_text.h"
 #include "run.h"
 #include "shard.h"
+#include "text/one_line.h"
 #include "version.h"
 
 namespace {
@@ -33,6 +34,11 @@ std::uint64_t seedFromClock() {
     return sorayu::splitmix64(s);
 }
 
+// Every message is one line, whatever the names it quotes hold.
+void complain(const std::string& message) {
+    std::fprintf(stderr, "sorayu-sim: %s\n", sorayu::oneLine(message).c_str());
+}
+
 // One line, as a bad usage is everywhere; --help has the rest.
 int badArguments(const std::string& message) {
     std::fprintf(stderr, "sorayu-sim: %s (try sorayu-sim --help)\n", message.c_str());
@@ -44,7 +50,7 @@ bool openOutput(const std::optional<std::string>& path, std::optional<OutputFile
     if (!path) return true;
     out.emplace(*path);
     if (out->open()) return true;
-    std::fprintf(stderr, "sorayu-sim: %s\n", out->error().c_str());
+    complain(out->error());
     return false;
 }
 
@@ -66,7 +72,7 @@ int report(const Options& o, const Tally& t, std::uint64_t seed, unsigned jobs, 
         if (!written) errors.push_back(out.error());
     }
     for (const std::string& e : errors)
-        std::fprintf(stderr, "sorayu-sim: %s\n", e.c_str());
+        complain(e);
     return errors.empty() ? 0 : 1;
 }
 
@@ -74,13 +80,13 @@ int report(const Options& o, const Tally& t, std::uint64_t seed, unsigned jobs, 
 int merge(const Options& o) {
     std::string plotError;
     if (o.plots && !preparePlotFolder(*o.plots, plotError)) {
-        std::fprintf(stderr, "sorayu-sim: cannot write the plots into %s\n", plotError.c_str());
+        complain("cannot write the plots into " + plotError);
         return 1;
     }
     ShardMerge shards;
     for (const std::string& path : o.shards) {
         if (!shards.add(path)) {
-            std::fprintf(stderr, "sorayu-sim: cannot merge %s\n", shards.error().c_str());
+            complain("cannot merge " + shards.error());
             return 1;
         }
     }
@@ -117,7 +123,7 @@ int main(int argc, char** argv) {
     if (!openOutput(o.trace, trace) || !openOutput(o.hits, hits)) return 1;
     std::string plotError;
     if (o.plots && !preparePlotFolder(*o.plots, plotError)) {
-        std::fprintf(stderr, "sorayu-sim: cannot write the plots into %s\n", plotError.c_str());
+        complain("cannot write the plots into " + plotError);
         return 1;
     }
 
@@ -145,7 +151,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         // A spin that never ends is a broken machine: say so, never abort.
         bar.done();
-        std::fprintf(stderr, "sorayu-sim: %s\n", e.what());
+        complain(e.what());
         return 1;
     }
     bar.done();

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <limits>
 
+#include "text/one_line.h"
+
 namespace sorayu::sim {
 
 namespace {
@@ -58,8 +60,8 @@ std::string_view usage() {
 
 Parsed parseArgs(std::span<const std::string_view> args) {
     Parsed p;
-    auto fail = [&p](std::string message) {
-        p.error = std::move(message);
+    auto fail = [&p](const std::string& message) {
+        p.error = oneLine(message);  // it quotes what it was given
         return p;
     };
     bool seenPlay = false;
@@ -139,6 +141,8 @@ Parsed parseArgs(std::span<const std::string_view> args) {
             p.options.version = true;
         } else if (arg.starts_with("-")) {
             return fail("unknown option '" + std::string(arg) + "'");
+        } else if (arg.empty()) {
+            return fail("an empty argument where a file to merge was expected");
         } else {
             p.options.shards.emplace_back(arg);
         }

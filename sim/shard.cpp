@@ -7,7 +7,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "merge_contract.h"
 #include "tally_json.h"
+#include "text/one_line.h"
 #include "version.h"
 
 namespace sorayu::sim {
@@ -18,17 +20,10 @@ namespace {
 Shard readCounts(const Json& doc, const Json& shard) {
     Shard s;
     s.tally = readTally(doc, shard);
-    const Tally& t = s.tally;
     s.wallMs = signedNumber(member(doc, "wall_ms"));
-
     // Figures that must agree, or the file was changed after it was written.
-    if (t.runs.empty() || t.runs.front().seed != t.seed)
-        throw JsonError("its runs do not begin with its seed");
-    std::uint64_t runSpins = 0;
-    for (const RunId& r : t.runs)
-        runSpins += r.spins;
-    if (runSpins != t.spins || t.mode[kNormal].spins + t.mode[kKakuhen].spins != t.spins)
-        throw JsonError("its spins do not add up");
+    if (std::string fault = mergeContractFault(s.tally, s.wallMs); !fault.empty())
+        throw std::runtime_error(fault);
     return s;
 }
 
@@ -85,7 +80,7 @@ Shard readShard(std::string_view json) {
 }
 
 bool ShardMerge::fail(const std::string& path, const std::string& reason) {
-    error_ = path + ": " + reason;
+    error_ = oneLine(path + ": " + reason);  // both may hold anything
     return false;
 }
 
@@ -93,35 +88,54 @@ bool ShardMerge::add(const std::string& path) {
     std::string readError;
     const std::string text = readFile(path, readError);
     if (!readError.empty()) return fail(path, "cannot read it: " + readError);
+    return add(path, text);
+}
+
+bool ShardMerge::add(const std::string& name, std::string_view text) {
     Shard s;
     try {
         s = readShard(text);
     } catch (const std::runtime_error& e) {
-        return fail(path, e.what());
+        return fail(name, e.what());
     }
     for (const RunId& r : s.tally.runs) {
-        const auto [at, fresh] = fileOfSeed_.emplace(r.seed, path);
-        if (!fresh) {
-            return fail(path, "seed " + std::to_string(r.seed) + " was played in " + at->second +
+        if (const auto at = fileOfSeed_.find(r.seed); at != fileOfSeed_.end()) {
+            return fail(name, "seed " + std::to_string(r.seed) + " was played in " + at->second +
                                   " too: the same play would count twice");
         }
     }
-    wallMs_ += s.wallMs;
-    if (empty_) {
-        merged_ = std::move(s.tally);
-        empty_ = false;
-    } else if (s.tally.seed < merged_.seed) {
-        s.tally.add(merged_);  // the lowest seed's run is the first
-        merged_ = std::move(s.tally);
-    } else {
-        merged_.add(s.tally);
+    std::int64_t wallMs = 0;
+    if (__builtin_add_overflow(wallMs_, s.wallMs, &wallMs))
+        return fail(name, "added to the files before it, the wall time does not fit its count");
+    const std::vector<RunId> runs = s.tally.runs;
+    // Summed apart, so that a sum too large for its count leaves the merge as it was.
+    Tally sum;
+    try {
+        if (empty_) {
+            sum = std::move(s.tally);
+        } else if (s.tally.seed < merged_.seed) {
+            sum = std::move(s.tally);
+            sum.add(merged_);  // the lowest seed's run is the first
+        } else {
+            sum = merged_;
+            sum.add(s.tally);
+        }
+    } catch (const std::overflow_error& e) {
+        return fail(name, std::string("added to the files before it, ") + e.what());
     }
+    for (const RunId& r : runs)
+        fileOfSeed_.emplace(r.seed, name);
+    merged_ = std::move(sum);
+    empty_ = false;
+    wallMs_ = wallMs;
     return true;
 }
 
 Tally ShardMerge::result() const {
     Tally t = merged_;
-    std::stable_sort(t.runs.begin(), t.runs.end(),
+    // The first run stays first: a report's own runs may wrap past the top seed.
+    if (t.runs.empty()) return t;
+    std::stable_sort(t.runs.begin() + 1, t.runs.end(),
                      [](const RunId& a, const RunId& b) { return a.seed < b.seed; });
     return t;
 }

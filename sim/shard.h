@@ -21,7 +21,8 @@ struct Shard {
 };
 
 // The shard in the text of a --json report; throws std::runtime_error saying why
-// it is not one this program can merge.
+// it is not one this program can merge (its figures disagreeing among them:
+// merge_contract.h).
 Shard readShard(std::string_view json);
 
 // Adds shards one file at a time: memory holds one file beside the sum.
@@ -30,6 +31,8 @@ class ShardMerge {
     // Reads the shard in `path` and adds it; false, with error() naming the file
     // and the reason, when it cannot be merged honestly.
     bool add(const std::string& path);
+    // The same for a shard's text, read already; `name` stands for its file.
+    bool add(const std::string& name, std::string_view text);
     const std::string& error() const { return error_; }
 
     // The sum: the run with the lowest seed is the first (its current drought and

@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
 # Installs what building, playing and testing Sorayu need on Debian 12, and only
-# what is missing. Safe to run again.
+# what is missing. Safe to run again. With --fuzz, also what the fuzz preset builds
+# with (tools/fuzz.sh): clang and its libFuzzer and sanitizer runtimes.
 set -euo pipefail
+
+fuzz=false
+case "${1:-}" in
+  "") ;;
+  --fuzz) fuzz=true ;;
+  *) echo "usage: tools/setup.sh [--fuzz]" >&2; exit 2 ;;
+esac
 
 packages=(
   # build
@@ -34,6 +42,10 @@ packages=(
   # from devscripts); a clean root for tools/check-deb.sh
   desktop-file-utils appstream lintian devscripts debootstrap
 )
+
+if $fuzz; then
+  packages+=(clang libfuzzer-14-dev libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

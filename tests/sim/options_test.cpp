@@ -92,6 +92,11 @@ const Bad kBad[] = {
     {"ShardWithoutSeed", {"--shard", "3"}, "--shard needs --seed"},
     {"ShardWithJobs", {"--seed", "1", "--shard", "3", "--jobs", "2"}, "--shard is one run"},
     {"ShardNotANumber", {"--seed", "1", "--shard", "x"}, "--shard wants"},
+    // Found by fuzzing: a line break or a terminal's escape in what a message quotes
+    // was printed as it stood, and an empty file name was taken for a file to merge.
+    {"LineBreakInAnOption", {"--hel\np"}, "unknown option '--hel\\np'"},
+    {"EscapeInAValue", {"--spins", "\x1b[2J"}, "not '\\x1b[2J'"},
+    {"EmptyFileToMerge", {"--merge", "a.json", ""}, "an empty argument"},
 };
 
 // Each number option at its least and its greatest, and one past each: the edges
@@ -168,7 +173,8 @@ TEST_P(BadArgs, AreRefusedWithAClearLine) {
     const Parsed p = parse(GetParam().args);
     EXPECT_NE(p.error.find(GetParam().says), std::string::npos)
         << "wanted a refusal saying \"" << GetParam().says << "\", got \"" << p.error << "\"";
-    EXPECT_EQ(p.error.find('\n'), std::string::npos);
+    for (const char c : p.error)
+        EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7f) << p.error;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadArgs, ::testing::ValuesIn(kBad),

@@ -96,12 +96,15 @@ INSTANTIATE_TEST_SUITE_P(
             "UnknownOption", {"--mute", "--loud"}, true, false, false, "unknown option '--loud'"},
         ArgsCase{
             "StrayArgument", {"game.ini"}, false, false, false, "unexpected argument 'game.ini'"},
-        ArgsCase{"MuteTakesNoValue",
-                 {"--mute=yes"},
+        ArgsCase{
+            "MuteTakesNoValue", {"--mute=yes"}, false, false, false, "unknown option '--mute=yes'"},
+        // Found by fuzzing: the line break was printed as it stood.
+        ArgsCase{"LineBreakInAnArgument",
+                 {"a\r\nb"},
                  false,
                  false,
                  false,
-                 "unknown option '--mute=yes'"}),
+                 "unexpected argument 'a\\r\\nb'"}),
     CaseName{});
 
 // --zoom and --volume: their bounds and one past each, both spellings, and the

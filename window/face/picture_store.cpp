@@ -63,6 +63,21 @@ auto readVariant(const QString& root, AssetId a, qreal ratio, Load load) {
     return got;
 }
 
+// What Qt's image readers decode at most (QImageReader::allocationLimit): a picture larger
+// at four bytes a pixel is refused as they would refuse it, before it is scaled up.
+bool withinAllocationLimit(QSize pixels) {
+    const qint64 bytes = qint64{pixels.width()} * pixels.height() * 4;
+    return bytes <= qint64{QImageReader::allocationLimit()} * 1024 * 1024;
+}
+
+// A background is laid out at its header's size from the face's corner, and only
+// the part within the face is ever shown: one more than twice the face's size in
+// either direction is none of this face's, though a few bytes could claim it.
+bool fitsTheFace(QSize logical) {
+    return logical.width() <= 2 * kClientWidthTwips / kTwipsPerPixel &&
+           logical.height() <= 2 * kClientHeightTwips / kTwipsPerPixel;
+}
+
 std::size_t sceneIndex(AssetId a) {
     return static_cast<std::size_t>(a.index - kSceneAssetBase);
 }
@@ -85,54 +100,69 @@ qreal PictureStore::primaryScreenRatio() {
     return screen != nullptr ? screen->devicePixelRatio() : 1.0;
 }
 
-QImage PictureStore::read(const QString& root, AssetId a) const {
-    std::optional<QImage> img = readVariant(root, a, ratio_, readFile);
-    if (!img) return {};
+QImage PictureStore::heldFormat(QImage img) {
     // Opaque pictures (symbols) take three bytes a pixel: full 8-bit colour in
     // three quarters of the memory of four. Converted in place, so a picture
     // never exists twice while it is read.
     const QImage::Format format =
-        img->hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB888;
-    return std::move(*img).convertToFormat(format);
+        img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB888;
+    return std::move(img).convertToFormat(format);
+}
+
+QImage PictureStore::read(const QString& root, AssetId a) const {
+    std::optional<QImage> img = readVariant(root, a, ratio_, readFile);
+    if (!img) return {};
+    return heldFormat(std::move(*img));
+}
+
+std::optional<PictureStore::Encoded> PictureStore::encodedOf(QByteArray bytes, qreal fileRatio) {
+    // The header alone tells a readable file and its size; the pixels wait until
+    // the background is put up.
+    Encoded e{std::move(bytes), fileRatio, {}};
+    QBuffer buffer(&e.bytes);
+    QImageReader reader(&buffer);
+    const QSize pixels = reader.size();
+    if (!reader.canRead() || pixels.isEmpty() || !withinAllocationLimit(pixels))
+        return std::nullopt;
+    e.logical = (QSizeF(pixels) / fileRatio).toSize();
+    if (!fitsTheFace(e.logical)) return std::nullopt;
+    return e;
 }
 
 PictureStore::Encoded PictureStore::readEncoded(const QString& root, AssetId a) const {
-    // The header alone tells a readable file and its size; the pixels wait until
-    // the background is put up.
     auto load = [](const QString& path, qreal fileRatio) -> std::optional<Encoded> {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-        Encoded e{file.readAll(), fileRatio, {}};
-        QBuffer buffer(&e.bytes);
-        QImageReader reader(&buffer);
-        const QSize pixels = reader.size();
-        if (!reader.canRead() || pixels.isEmpty()) return std::nullopt;
-        e.logical = (QSizeF(pixels) / fileRatio).toSize();
-        return e;
+        return encodedOf(file.readAll(), fileRatio);
     };
     return readVariant(root, a, ratio_, load).value_or(Encoded{});
 }
 
+QImage PictureStore::decodedAt(const Encoded& e, qreal ratio) {
+    if (e.logical.isEmpty()) return {};
+    // Drawn unscaled, so made exactly the screen's device pixels for the size the
+    // face is laid out by, its header's: pixels that disagree with it (some formats
+    // allow that) are scaled to it as well.
+    const QSize device = (QSizeF(e.logical) * ratio).toSize();
+    if (device.isEmpty() || !withinAllocationLimit(device)) return {};
+    QImage img = QImage::fromData(e.bytes);
+    if (img.isNull()) return img;
+    if (img.size() != device)
+        img = img.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    img.setDevicePixelRatio(ratio);
+    // Four bytes a pixel, the screen's own layout: it is turned into a pixmap next.
+    return std::move(img).convertToFormat(QImage::Format_RGB32);
+}
+
 QImage PictureStore::decode(AssetId a) const {
     const Encoded& e = encoded_[sceneIndex(a)];
-    if (e.logical.isEmpty()) return {};
-    QImage img = QImage::fromData(e.bytes);
-    if (img.isNull()) {
+    QImage img = decodedAt(e, ratio_);
+    if (img.isNull() && !e.logical.isEmpty()) {
         // The header read, the pixels did not: a damaged file shows the face below.
         std::fprintf(stderr, "sorayu: background %s cannot be decoded; it will not be drawn\n",
                      assetPath(a).data());
-        return img;
     }
-    img.setDevicePixelRatio(e.fileRatio);
-    // A background is drawn at its own size, so it is made exactly the screen's
-    // device pixels and drawn without scaling.
-    if (!qFuzzyCompare(e.fileRatio, ratio_)) {
-        const QSize device = (img.deviceIndependentSize() * ratio_).toSize();
-        img = img.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        img.setDevicePixelRatio(ratio_);
-    }
-    // Four bytes a pixel, the screen's own layout: it is turned into a pixmap next.
-    return std::move(img).convertToFormat(QImage::Format_RGB32);
+    return img;
 }
 
 PictureStore::PictureStore(const QString& root, qreal ratio) : ratio_(ratio > 0.0 ? ratio : 1.0) {

@@ -61,6 +61,23 @@ class PictureStore {
     // pixels read; a null pixmap when the picture is missing.
     QPixmap scaled(AssetId a, QSizeF logical, qreal dpr);
 
+    // A background as read at start: its file's bytes and what its header says.
+    struct Encoded {
+        QByteArray bytes;
+        qreal fileRatio = 1.0;  // 2 for a twice-the-pixels file
+        QSize logical;          // empty when the file is missing or unreadable
+    };
+    // How every picture's bytes are read, whatever file they come from (the
+    // embedded ones here, anything in the fuzz target). A background's file with
+    // its header read, the pixels left for later: nothing when no image reader
+    // knows it, it has no pixels, or it is far larger than the face.
+    static std::optional<Encoded> encodedOf(QByteArray bytes, qreal fileRatio);
+    // A background decoded at exactly `ratio` device pixels per logical pixel in
+    // the screen's own layout; null when its pixels do not decode.
+    static QImage decodedAt(const Encoded& e, qreal ratio);
+    // A symbol's or effect's pixels, in the format they are held in.
+    static QImage heldFormat(QImage img);
+
     static QString pathOf(const QString& root, AssetId a);
     // The twice-the-pixels variant's path (`name@2x.ext`); empty for pictures
     // that have none because the window never shows them enlarged.
@@ -76,13 +93,6 @@ class PictureStore {
         friend size_t qHash(const Key& k, size_t seed = 0) {
             return qHashMulti(seed, k.asset, k.width, k.height, k.dprPercent);
         }
-    };
-
-    // A background as read at start: its file's bytes and what its header says.
-    struct Encoded {
-        QByteArray bytes;
-        qreal fileRatio = 1.0;  // 2 for a twice-the-pixels file
-        QSize logical;          // empty when the file is missing or unreadable
     };
 
     bool isLate(AssetId a) const;

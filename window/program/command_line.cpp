@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "flow/clock_follow.h"
+#include "text/one_line.h"
 
 namespace sorayu {
 
@@ -69,8 +70,8 @@ std::optional<int> percentIn(std::string_view text, int least, int most) {
 
 CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
     CommandLine c;
-    auto fail = [&c](std::string message) {
-        c.error = std::move(message);
+    auto fail = [&c](const std::string& message) {
+        c.error = oneLine(message);  // it quotes what it was given
         return c;
     };
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -25,7 +25,8 @@ void addVolumeActions(FaceMenu& menu, SoundPlayer& sound) {
     for (auto [action, step] :
          {std::pair{louder, +kVolumeStepPercent}, std::pair{quieter, -kVolumeStepPercent}}) {
         action->setShortcutContext(Qt::WindowShortcut);
-        QObject::connect(action, &QAction::triggered, &menu, [&sound, show, step] {
+        // Captured by name: clang 14 (the fuzz preset) cannot capture a structured binding.
+        QObject::connect(action, &QAction::triggered, &menu, [&sound, show, step = step] {
             sound.setVolume(sound.volume() + step);
             show();
         });
