@@ -48,7 +48,7 @@ constexpr AssetId hreAsset(int i) {
     return {static_cast<std::uint8_t>(kWeatherAssetBase + i)};
 }
 constexpr AssetId ameAsset(int i) {
-    return {static_cast<std::uint8_t>(kWeatherAssetBase + 2 + i)};
+    return {static_cast<std::uint8_t>(kWeatherAssetBase + groupInfo(Group::Hre).count + i)};
 }
 constexpr AssetId gunAsset(int i) {
     return {static_cast<std::uint8_t>(kParadeAssetBase + i)};

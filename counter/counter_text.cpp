@@ -42,10 +42,6 @@ std::string hitTypeText(const HitRecord& h) {
     return h.reLottery ? "確変 (再抽選)" : "確変";
 }
 
-std::string hitShowText(HitShow s) {
-    return namesOf(s).word;
-}
-
 std::string chainPlaceText(std::uint64_t chain) {
     return chain <= 1 ? "初当たり" : std::to_string(chain) + "連目";
 }

@@ -25,7 +25,6 @@ std::string modeText(Mode m);                     // 通常時 or 確変中
 std::string fractionText(Fraction f);             // "25/1512"; "3" for a whole number
 std::string exactOddsText(Fraction p);            // a theory's odds to its last digit: "1/7.875"
 std::string hitTypeText(const HitRecord& h);      // 確変, 確変 (再抽選) or 通常
-std::string hitShowText(HitShow s);               // the presentation in a few words
 std::string chainPlaceText(std::uint64_t chain);  // 初当たり, 2連目, ...
 std::string timeOfDayText(std::int64_t wallMs);   // local "14:05:09"
 

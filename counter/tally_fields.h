@@ -99,8 +99,24 @@ constexpr std::size_t memberCount() {
         return sizeof...(A);
 }
 
+// Whether no two rows of `fields` share a name (or a member): two would write one key.
+template <class Fields>
+constexpr bool rowsDistinct(const Fields& fields) {
+    return std::apply(
+        [](const auto&... f) {
+            const std::string_view names[] = {f.name...};
+            for (std::size_t i = 0; i < sizeof...(f); ++i)
+                for (std::size_t j = 0; j < i; ++j)
+                    if (names[i] == names[j]) return false;
+            return true;
+        },
+        fields);
+}
+
 }  // namespace detail
 
+static_assert(detail::rowsDistinct(kModeFields), "each row of kModeFields names its own key");
+static_assert(detail::rowsDistinct(kTallyFields), "each row of kTallyFields names its own key");
 static_assert(detail::memberCount<ModeTally>() == std::tuple_size_v<decltype(kModeFields)>,
               "every member of ModeTally has a row in kModeFields");
 static_assert(detail::memberCount<Tally>() == std::tuple_size_v<decltype(kTallyFields)>,

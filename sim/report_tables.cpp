@@ -360,10 +360,18 @@ ReportTable missShowsTable(const Tally& t) {
 
 ReportTable reliabilityTable(const Tally& t) {
     // Reach presentations first, then the notices that can come with any of them.
-    constexpr Notice kReliability[] = {Notice::NormalReach, Notice::WeatherSuper,
-                                       Notice::Parade,      Notice::Weather,
-                                       Notice::PremiumRain, Notice::PremiumEmblem};
+    static constexpr Notice kReliability[] = {Notice::NormalReach, Notice::WeatherSuper,
+                                              Notice::Parade,      Notice::Weather,
+                                              Notice::PremiumRain, Notice::PremiumEmblem};
     static_assert(std::size(kReliability) == kNotices, "a row for every notice");
+    static_assert(
+        [] {
+            for (std::size_t i = 0; i < kNotices; ++i)
+                for (std::size_t j = 0; j < i; ++j)
+                    if (kReliability[i] == kReliability[j]) return false;
+            return true;
+        }(),
+        "each notice in one row");
     ReportTable reliability =
         named("reliability", "信頼度: hits among the reaches that show the presentation or notice");
     for (Mode m : {kNormal, kKakuhen}) {

@@ -51,7 +51,7 @@ TEST(CounterText, AHitReadsByItsTypeAndPlaceInTheChain) {
     EXPECT_EQ(chainPlaceText(1), "初当たり");
     EXPECT_EQ(chainPlaceText(2), "2連目");
     EXPECT_EQ(chainPlaceText(11), "11連目");
-    EXPECT_EQ(hitShowText(HitShow::ParadeRevival), "名物群 復活");
+    EXPECT_EQ(hitShowWords(HitShow::ParadeRevival), "名物群 復活");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "window/counter/counter_window.h"
 #include "window/counter/slump_graph.h"
 #include "window/face/picture_store.h"
+#include "window/face/qt_convert.h"
 #include "window/program/board_window.h"
 #include "window/program/mute_action.h"
 #include "window/sound/sound_player.h"
@@ -88,7 +89,7 @@ TEST(CounterWindow, ShowsTheStagedHistoryExactly) {
             QString::number(e.number),
             QString::number(e.hit.sinceLast),
             QString::fromStdString(hitTypeText(e.hit)),
-            QString::fromStdString(hitShowText(e.hit.show)),
+            toQString(hitShowWords(e.hit.show)),
             QString::fromStdString(chainPlaceText(e.hit.chain)),
             QString::fromStdString(timeOfDayText(e.wallMs))};
         for (int c = 0; c < CounterWindow::kHistoryColumns; ++c)

@@ -179,7 +179,7 @@ void CounterWindow::redraw() {
             cells = {number(e.number),
                      number(e.hit.sinceLast),
                      QString::fromStdString(hitTypeText(e.hit)),
-                     QString::fromStdString(hitShowText(e.hit.show)),
+                     toQString(hitShowWords(e.hit.show)),
                      QString::fromStdString(chainPlaceText(e.hit.chain)),
                      QString::fromStdString(timeOfDayText(e.wallMs))};
         }
